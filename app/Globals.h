@@ -1,0 +1,28 @@
+// Shared settings that the frame passes to windows, the program folder, and the Lotto functions.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace Globals {
+
+// The method number 1..10 chosen in the frame (0 until first set).
+inline qint16 NumMetodo = 0;
+// The forecast editor's mode: true modifies a forecast, false creates one.
+inline bool ModificaPrev = false;
+
+// The program folder (archive, Metodi, reports): the per-user data folder, created on first use.
+QString CartellaProgramma();
+// Points the program folder elsewhere (tests); an empty path goes back to the per-user folder.
+void setCartellaProgramma(const QString& path);
+// A file in the program folder.
+QString FileProgramma(const QString& name);
+
+// Wheel code to short name: "Ba".."Naz" for 1..11, the empty text otherwise.
+QString SiglaRuota(double codice);
+// As SiglaRuota, and "Tutte" for 12.
+QString SiglaRuotaTutte(double codice);
+// Brings x into 1..90 by taking 90 away while it is above 90; x holds the result afterwards.
+qint16 Fuori90(qint32& x);
+
+} // namespace Globals

@@ -1,0 +1,16 @@
+// The about box.
+#pragma once
+
+#include "MdiFrame.h"
+
+class QLabel;
+
+class frmInfo : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit frmInfo(MdiFrame* frame);
+    void Form_Load() override;
+
+private:
+    QLabel* m_titolo = nullptr;
+};

@@ -1,0 +1,19 @@
+// Archive loading and counting: the cost every store operation and engine pays first.
+#include "ArchivioSintetico.h"
+#include "Globals.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+static void BM_CaricaArchivio(benchmark::State& state) {
+    QTemporaryDir dir;
+    Globals::setCartellaProgramma(dir.path());
+    archivioSintetico().scrivi();
+    for (auto _ : state) {
+        ArchivioEstr a = ArchivioEstr::carica();
+        benchmark::DoNotOptimize(a.conta());
+    }
+}
+BENCHMARK(BM_CaricaArchivio)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,83 @@
+// A multiple-document frame and its child windows: one instance each, the open-close rules and placement.
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+class ChildWindow;
+
+class MdiFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MdiFrame(QWidget* parent = nullptr);
+
+    QMdiArea* area() const { return m_area; }
+
+    // The frame's position on the screen, in twips.
+    int Top() const;
+    int Left() const;
+    void setTopLeft(int topTwips, int leftTwips);
+
+    // The open child windows, oldest first; windows already unloaded are not among them.
+    QList<ChildWindow*> figli() const;
+    ChildWindow* figlio(const QString& nome) const;
+    template <class T> T* figlio() const {
+        for (ChildWindow* w : figli())
+            if (auto* t = qobject_cast<T*>(w))
+                return t;
+        return nullptr;
+    }
+
+    // Unloads every open child window except `tranne`.
+    void chiudiFigli(ChildWindow* tranne = nullptr);
+
+    // Shows the child window `nome`: an open one comes to the front without loading again; otherwise
+    // crea() makes it, it joins the frame, its Form_Load runs and it is shown.
+    ChildWindow* mostraFiglio(const QString& nome, const std::function<ChildWindow*()>& crea);
+
+private:
+    friend class ChildWindow;
+    void aggiungi(ChildWindow* w);
+
+    QMdiArea* m_area = nullptr;
+    QList<QPointer<ChildWindow>> m_figli;
+};
+
+class ChildWindow : public QWidget {
+    Q_OBJECT
+public:
+    ChildWindow(MdiFrame* frame, const QString& nome);
+
+    MdiFrame* frame() const { return m_frame; }
+    QMdiSubWindow* subWindow() const { return m_sub; }
+    bool scaricata() const { return m_unloaded; }
+
+    // The window's load work; runs once, when the window is first shown.
+    virtual void Form_Load() {}
+    // Closes the window for good (it is deleted once control returns to the event loop).
+    void Unload();
+
+    void setCaption(const QString& caption);
+    QString Caption() const { return windowTitle(); }
+
+signals:
+    void unloaded();
+
+protected:
+    // The child-window convention: close the other children (when asked), take the size, then sit at the
+    // frame's Top and Left plus the offsets, inside the frame's client area. All values in twips.
+    void convenzione(int width, int height, int topOffset, int leftOffset, bool chiudiAltri = true);
+    // The window's own last word before it goes; return false to stay open.
+    virtual bool Form_QueryUnload() { return true; }
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    friend class MdiFrame;
+    MdiFrame* m_frame;
+    QMdiSubWindow* m_sub = nullptr;
+    bool m_unloaded = false;
+};

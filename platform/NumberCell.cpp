@@ -1,0 +1,52 @@
+// Masked number cell with a validate-on-leave hook.
+#include "NumberCell.h"
+
+#include <QFocusEvent>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+namespace {
+// True while a cell is validating or taking its focus back: the focus moves that this causes
+// must not validate the other cells.
+bool g_validating = false;
+} // namespace
+
+NumberCell::NumberCell(QWidget* parent) : QLineEdit(parent) {}
+
+void NumberCell::setMask(const QString& mask) {
+    m_mask = mask;
+    if (mask.isEmpty()) {
+        setValidator(nullptr);
+        setMaxLength(32767);
+        return;
+    }
+    const int digits = int(mask.count(QLatin1Char('#')));
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), this));
+    setMaxLength(digits);
+}
+
+void NumberCell::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (g_validating)
+        return;
+    // Losing the focus to another window (a message box, a menu) is not leaving the cell.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
+    bool cancel = false;
+    g_validating = true;
+    emit Validate(cancel);
+    g_validating = false;
+    if (!cancel)
+        return;
+    // Take the focus back once the move that is under way has finished.
+    QPointer<NumberCell> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        g_validating = true;
+        self->setFocus(Qt::OtherFocusReason);
+        g_validating = false;
+    });
+}

@@ -1,0 +1,27 @@
+// A masked number cell: a "##" mask keeps it to two digits, an empty mask lifts it.
+#pragma once
+
+#include <QLineEdit>
+
+class NumberCell : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumberCell(QWidget* parent = nullptr);
+
+    QString Mask() const { return m_mask; }
+    // "#" stands for one digit; "" accepts any text.
+    void setMask(const QString& mask);
+
+    QString Text() const { return text(); }
+    void setText(const QString& t) { QLineEdit::setText(t); }
+
+signals:
+    // Raised when the focus is about to leave a cell the user was in; set cancel to keep the focus there.
+    void Validate(bool& cancel);
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    QString m_mask;
+};

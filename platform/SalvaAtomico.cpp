@@ -1,0 +1,19 @@
+// Whole-file writes through QSaveFile.
+#include "SalvaAtomico.h"
+
+#include <QSaveFile>
+
+RisultatoScrittura scriviFileIntero(const QString& path, const QByteArray& data) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
+    const qint64 written = file.write(data);
+    if (written != data.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return {false, why.isEmpty() ? QStringLiteral("scrittura incompleta") : why};
+    }
+    if (!file.commit())
+        return {false, file.errorString()};
+    return {true, {}};
+}

@@ -1,0 +1,28 @@
+// Wheel short names and Fuori90.
+#include "Globals.h"
+
+#include <gtest/gtest.h>
+
+TEST(Globals, SiglaRuota) {
+    const struct {
+        double code;
+        const char* sigla;
+        const char* siglaTutte;
+    } cases[] = {{1, "Ba", "Ba"}, {6, "Na", "Na"}, {10, "Ve", "Ve"}, {11, "Naz", "Naz"}, {12, "", "Tutte"},
+                 {0, "", ""},     {13, "", ""},    {1.5, "", ""},   {-1, "", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Globals::SiglaRuota(c.code), QString::fromLatin1(c.sigla)) << c.code;
+        EXPECT_EQ(Globals::SiglaRuotaTutte(c.code), QString::fromLatin1(c.siglaTutte)) << c.code;
+    }
+}
+
+TEST(Globals, Fuori90BringsValuesIntoRangeAndUpdatesTheCaller) {
+    const struct {
+        qint32 in, out;
+    } cases[] = {{45, 45}, {90, 90}, {91, 1}, {180, 90}, {181, 1}, {271, 1}, {0, 0}, {-5, -5}};
+    for (const auto& c : cases) {
+        qint32 x = c.in;
+        EXPECT_EQ(Globals::Fuori90(x), c.out) << c.in;
+        EXPECT_EQ(x, c.out) << "the caller's variable holds the result";
+    }
+}

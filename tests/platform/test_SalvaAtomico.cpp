@@ -1,0 +1,57 @@
+// Atomic whole-file writes: success replaces, any failure leaves the old file as it was.
+#include "SalvaAtomico.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+QByteArray leggi(const QString& p) {
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(SalvaAtomico, ReplacesWholeFile) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("a.dat");
+    ASSERT_TRUE(scriviFileIntero(p, QByteArray(100, 'x')).ok);
+    ASSERT_TRUE(scriviFileIntero(p, QByteArray(10, 'y')).ok);
+    EXPECT_EQ(leggi(p), QByteArray(10, 'y'));
+}
+
+TEST(SalvaAtomico, FolderThatCannotHoldFilesFailsAndReportsIt) {
+    QTemporaryDir dir;
+    // A plain file where the folder should be: no user, root included, can create a file inside it.
+    const QString notADir = dir.filePath("file");
+    QFile f(notADir);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const RisultatoScrittura r = scriviFileIntero(notADir + "/a.dat", "data");
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.errore.isEmpty());
+}
+
+TEST(SalvaAtomico, WriteThatFailsMidwayLeavesOldFile) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("a.dat");
+    const QByteArray old(1000, 'o');
+    ASSERT_TRUE(scriviFileIntero(p, old).ok);
+
+    // Limit the size of any file this process writes, so the write of 900000 bytes stops partway.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const RisultatoScrittura r = scriviFileIntero(p, QByteArray(900000, 'n'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(leggi(p), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+}

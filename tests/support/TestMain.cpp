@@ -1,0 +1,16 @@
+// Test main: an offscreen QApplication and message boxes answered by the seam.
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    // Set before the QApplication so that test discovery works without a display too.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VarnelloTest"));
+    DialogSeam::attiva(true);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
