@@ -1,4 +1,4 @@
-// The about box: the program's title and a line on what it does.
+// The about box: the program's title.
 #include "frmInfo.h"
 
 #include "Twips.h"
@@ -19,13 +19,6 @@ frmInfo::frmInfo(MdiFrame* frame) : ChildWindow(frame, QStringLiteral("frmInfo")
     m_titolo->setPalette(pal);
     m_titolo->setAlignment(Qt::AlignCenter);
     m_titolo->setGeometry(Twips::rect(240, 600, 5520, 735));
-
-    auto* sotto = new QLabel(QStringLiteral("Archivio delle estrazioni del Lotto,\n"
-                                            "previsioni, verifiche e statistiche."),
-                             this);
-    sotto->setObjectName(QStringLiteral("lblDescrizione"));
-    sotto->setAlignment(Qt::AlignCenter);
-    sotto->setGeometry(Twips::rect(240, 1800, 5520, 735));
 }
 
 void frmInfo::Form_Load() { convenzione(6135, 4965, 900, 3500); }
