@@ -1,11 +1,10 @@
 // Archive file layout and the store's operations.
 #include "CartellaTemporanea.h"
 #include "FintaFinestra.h"
+#include "LimiteFile.h"
 #include "clsGestione.h"
 
 #include <QFileInfo>
-#include <csignal>
-#include <sys/resource.h>
 
 class ArchivioTest : public CartellaTemporanea {
 protected:
@@ -224,12 +223,12 @@ TEST_F(ArchivioTest, TrovaFindsTheFirstDrawOnOrAfterTheDate) {
         int g, m, s, a;
         std::optional<int> slot;
     } cases[] = {
-        {4, 3, 20, 3, 3},           // between the 3rd and the 6th: the 6th
-        {1, 3, 20, 3, 2},           // before the month's first draw: that draw
-        {3, 3, 20, 3, 2},           // the day itself
-        {28, 2, 20, 3, 4},          // past February's last draw: runs on to the first later day >= 28 (29 March)
+        {4, 3, 20, 3, 3},             // between the 3rd and the 6th: the 6th
+        {1, 3, 20, 3, 2},             // before the month's first draw: that draw
+        {3, 3, 20, 3, 2},             // the day itself
+        {28, 2, 20, 3, 4},            // past February's last draw: runs on to the first later day >= 28 (29 March)
         {30, 3, 20, 3, std::nullopt}, // past March's last draw and no later day >= 30
-        {1, 4, 20, 3, 5},           // the next month
+        {1, 4, 20, 3, 5},             // the next month
         {1, 5, 20, 3, std::nullopt},  // month not in the archive
         {1, 1, 20, 4, std::nullopt},  // year not in the archive
         {1, 1, 19, 99, std::nullopt}, // century not in the archive
@@ -267,17 +266,15 @@ TEST_F(ArchivioTest, WriteThatFailsMidwayLeavesTheOldArchive) {
     aggiungi({QDate(2002, 1, 1)});
     const QByteArray before = leggi("archivion71.dat");
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 100000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     FintaFinestra w;
     w.data = QDate(2002, 1, 3);
     w.riempi(1);
-    const EsitoArchivio r = clsGestione().salva(w);
-    setrlimit(RLIMIT_FSIZE, &saved);
+    EsitoArchivio r;
+    {
+        LimiteFile limite(100000);
+        ASSERT_TRUE(limite.attivo());
+        r = clsGestione().salva(w);
+    }
 
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.messaggio.contains("archivio"));

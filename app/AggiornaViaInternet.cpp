@@ -1,0 +1,15 @@
+// The archive download from the frame's menu.
+#include "AggiornaViaInternet.h"
+
+#include "MessageBox.h"
+
+#include <QApplication>
+
+void aggiornaViaInternet(QWidget* parent, int inattivitaMs) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const EsitoScaricamento esito = Scaricamento::archivio(Scaricamento::ServerArchivio(), inattivitaMs);
+    QApplication::restoreOverrideCursor();
+    MsgBox(esito.ok ? QStringLiteral("Aggiornamento avvenuto")
+                    : QStringLiteral("Errore: Non è possibile effettuare l'aggiornamento"),
+           vb::vbOKOnly, QStringLiteral("Quorvane Previsioni"), parent);
+}

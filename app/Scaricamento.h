@@ -1,0 +1,42 @@
+// The archive download: one HTTP GET whose body replaces a file of the program folder whole, or not at all.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+struct EsitoScaricamento {
+    bool ok = false;
+    QString errore; // why it failed (Italian, for diagnostics); empty when ok
+};
+
+class Scaricamento {
+public:
+    // A transfer with no sign of life from the server for this long is given up, so that a stalled
+    // connection cannot hang the program; a slow one that keeps sending goes on as long as it takes.
+    static constexpr int InattivitaMs = 120000;
+
+    static QString PercorsoArchivio() { return QStringLiteral("/lotto/archivion71.html"); }
+    static QString NomeFile2() { return QStringLiteral("archivio71.dat"); }
+
+    // The archive server (scheme, host, optional port) and the second server's web folder, as built in;
+    // either may be empty. Tests point them elsewhere; an empty override goes back to the built-in value.
+    static QString ServerArchivio();
+    static QString ServerArchivio2();
+    static void setServerArchivio(const std::optional<QString>& indirizzo);
+    static void setServerArchivio2(const std::optional<QString>& indirizzo);
+
+    // GET server + "/lotto/archivion71.html"; a body of exactly 900000 bytes replaces archivion71.dat.
+    static EsitoScaricamento archivio(const QString& server, int inattivitaMs = InattivitaMs);
+    // GET server2 + "/archivio71.dat" into the program folder's archivio71.dat.
+    static EsitoScaricamento archivio2(const QString& server2, int inattivitaMs = InattivitaMs);
+
+    // GET url, synchronously for the caller. The body replaces destinazione (atomically) only when the transfer
+    // ended with status 200 and, when dimensione is given, the body has exactly that many bytes; on any other
+    // outcome destinazione is left as it was.
+    static EsitoScaricamento file(const QUrl& url, const QString& destinazione, std::optional<qint64> dimensione,
+                                  int inattivitaMs = InattivitaMs);
+
+    // base + percorso as an http or https address; an empty or unusable base gives an invalid URL.
+    static QUrl indirizzo(const QString& base, const QString& percorso);
+};
