@@ -1,0 +1,66 @@
+// The painted frame with a caption over its top line; a container for other controls.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class QLabel;
+class PropertyBag;
+
+class xpgroupbox : public QWidget {
+    Q_OBJECT
+public:
+    // Colours of the caption, enabled and disabled.
+    static constexpr quint32 ColoreAttivo = 0x00D54600;   // RGB(0, 70, 213)
+    static constexpr quint32 ColoreInattivo = 0x0092A1A1; // RGB(161, 161, 146)
+    static constexpr quint32 BackColorPredefinito = 65535;
+
+    // A newly placed box: the caption is the instance's name, enabled, the host's font, yellow background.
+    explicit xpgroupbox(QWidget* parent = nullptr, const QString& nome = QString());
+
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    quint32 BackColor() const { return m_backColor; }
+    void setBackColor(quint32 colore);
+    // Enabled and Font are the widget's own setEnabled/setFont: enabling recolours the caption only, a new font
+    // lays the box out again.
+    bool Enabled() const { return !testAttribute(Qt::WA_Disabled); }
+    QFont Font() const { return font(); }
+
+    void InitProperties();
+    void ReadProperties(const PropertyBag& bag);
+    void WriteProperties(PropertyBag& bag) const;
+
+    // The frame template the pieces are cut from (22 x 20 px).
+    static const QImage& modello();
+    // Where the top line runs: half the caption's height.
+    int lineaSuperiore() const { return m_t; }
+
+signals:
+    void Click();
+    void DblClick();
+    void MouseDown(short Button, short Shift, float X, float Y);
+    void MouseMove(short Button, short Shift, float X, float Y);
+    void MouseUp(short Button, short Shift, float X, float Y);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    void impagina();
+    void coloraCaption();
+    QFont fontAmbiente() const;
+    bool dallaSuperficie(QMouseEvent* e) const;
+
+    QLabel* lbl = nullptr;
+    quint32 m_backColor = 0;
+    int m_t = 0; // top line's y
+    bool m_dopoDoppioClic = false;
+    bool m_premutoSullaSuperficie = false;
+};
