@@ -140,8 +140,8 @@ void ControlHost::azzera() {
     s.libreriePerClasse.clear();
 }
 
-HostedControl ControlHost::crea(const QString& clsid, QWidget* parent, const QRect& twips, const PropertyBag& sacco,
-                                const QString& nome) {
+HostedControl ControlHost::crea(const QString& clsid, QWidget* parent, const QRect& twips,
+                                const std::optional<PropertyBag>& sacco, const QString& nome) {
     QString motivo;
     QWidget* controllo = nullptr;
     if (QObject* libreria = libreriaPer(clsid, motivo)) {
@@ -158,15 +158,18 @@ HostedControl ControlHost::crea(const QString& clsid, QWidget* parent, const QRe
 
     if (!nome.isEmpty())
         controllo->setObjectName(nome);
-    QVariantMap valori;
-    for (const QString& chiave : sacco.keys())
-        valori.insert(chiave, sacco.ReadProperty(chiave));
-    QVariantMap errore;
-    QMetaObject::invokeMethod(controllo, "ReadProperties", Q_RETURN_ARG(QVariantMap, errore),
-                              Q_ARG(QVariantMap, valori));
-    if (!errore.isEmpty())
-        qWarning("ControlHost: stored values of %s not all read: %s", qPrintable(nome),
-                 qPrintable(errore.value(QStringLiteral("Description")).toString()));
+    if (sacco) {
+        QVariantMap valori;
+        for (const QString& chiave : sacco->keys())
+            valori.insert(chiave, sacco->ReadProperty(chiave));
+        QVariantMap errore;
+        QMetaObject::invokeMethod(controllo, "ReadProperties", Q_RETURN_ARG(QVariantMap, errore),
+                                  Q_ARG(QVariantMap, valori));
+        // A stored value the control refuses leaves the rest at their defaults; the window goes on.
+        if (!errore.isEmpty())
+            qWarning("ControlHost: stored values of %s not all read: %s", qPrintable(nome),
+                     qPrintable(errore.value(QStringLiteral("Description")).toString()));
+    }
 
     controllo->move(Twips::point(twips.left(), twips.top()));
     if (!QMetaObject::invokeMethod(controllo, "setDimensioniTwips", Q_ARG(int, twips.width()),

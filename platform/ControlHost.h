@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class ControlHost {
 public:
@@ -16,11 +17,12 @@ public:
     static inline const QString SaccoPrgbar = QStringLiteral(":/controlli/prgbar.json");
 
     // Creates the control of class clsid inside parent at the rectangle (left, top, width, height in twips),
-    // named nome, with the stored values of sacco. When no library offers the class or the library does not
-    // load, the window goes on without the control: the answer is an empty handle and a message says so,
-    // once per run.
+    // named nome. With a bag the control is a saved instance and reads its stored values from it (a missing
+    // key reads as the property's default); without one it is a new instance with its design values. When no library
+    // offers the class or the library does not load, the window goes on without the control: the answer is an empty
+    // handle and a message says so, once per run.
     static HostedControl crea(const QString& clsid, QWidget* parent, const QRect& twips,
-                              const PropertyBag& sacco = PropertyBag(), const QString& nome = QString());
+                              const std::optional<PropertyBag>& sacco = std::nullopt, const QString& nome = QString());
 
     // A stored property bag (a resource or a file); empty when it cannot be read.
     static PropertyBag leggiSacco(const QString& percorso);

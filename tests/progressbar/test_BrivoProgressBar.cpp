@@ -1,6 +1,9 @@
 // The progress bar control: Value and Max, layout, error 100, conversions, persistence, events and pixels.
 #include "BrivoProgressBar.h"
+#include "LibreriaBrivo.h"
 #include "PropertyBag.h"
+
+#include <QAccessible>
 
 #include <QApplication>
 #include <QBuffer>
@@ -67,6 +70,30 @@ TEST_F(BarraTest, NewInstanceShowsItsDesignValues) {
     EXPECT_EQ(barra.findChild<QLineEdit*>("txtValore")->text(), "0");
     EXPECT_EQ(barra.findChild<QLineEdit*>("txtMax")->text(), "100");
     EXPECT_EQ(conte()->geometry(), barra.rect());
+}
+
+TEST_F(BarraTest, ScreenReadersSeeAProgressBarWithItsPercentage) {
+    barra.letValue(28);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&barra);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(a->text(QAccessible::Name), "Barra di avanzamento");
+    EXPECT_EQ(a->text(QAccessible::Value), "28 %");
+}
+
+TEST(Libreria, CreatesOnlyItsOwnClassAndDrawsItsToolboxPicture) {
+    LibreriaBrivo libreria;
+    QWidget finestra;
+    const QString clsid = "{ff53bd4c-54e8-11d3-9f15-d2c6ebd3c56d}";
+    QWidget* c = libreria.CreaControllo(clsid, &finestra);
+    ASSERT_NE(qobject_cast<BrivoProgressBar*>(c), nullptr);
+    EXPECT_EQ(c->parentWidget(), &finestra);
+    EXPECT_EQ(libreria.CreaControllo("{00000000-0000-0000-0000-000000000000}", &finestra), nullptr);
+    const QImage icona = libreria.IconaToolbox(clsid);
+    EXPECT_EQ(icona.size(), QSize(16, 15));
+    EXPECT_EQ(icona.format(), QImage::Format_RGB888);
+    ASSERT_EQ(libreria.ClassiOfferte().size(), 1);
+    EXPECT_EQ(libreria.ClassiOfferte().first().toMap()["ProgId"].toString(), "BrivoProgressBar1_1.BrivoProgressBar");
 }
 
 TEST_F(BarraTest, ValueShowsTheFloorPercentageAndTheBarWidth) {
