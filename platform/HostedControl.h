@@ -1,0 +1,37 @@
+// A control created by the control host, as a window holds it: properties by name, shown or hidden.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+// An error a control returned; the caller may look at it or ignore it, nothing else happens.
+struct ErroreControllo {
+    int Number = 0;
+    QString Source;
+    QString Description;
+    bool presente() const { return Number != 0; }
+};
+
+class HostedControl {
+public:
+    // An empty handle: every call does nothing and setting answers "not available".
+    HostedControl() = default;
+    explicit HostedControl(QWidget* controllo) : m_controllo(controllo) {}
+
+    // False when the control could not be created or its window has gone.
+    bool valido() const { return !m_controllo.isNull(); }
+    QWidget* widget() const { return m_controllo; }
+
+    // Sets a property by name ("Max", "Value", "BarColor"...; "Visible" shows or hides the control).
+    ErroreControllo imposta(const QString& nome, const QVariant& valore);
+    // Reads a property by name; an invalid value when there is no control or no such property.
+    QVariant leggi(const QString& nome) const;
+
+    void setVisible(bool visibile);
+    bool Visible() const;
+
+private:
+    QPointer<QWidget> m_controllo;
+};

@@ -1,0 +1,214 @@
+// Conversions of the control: numbers held as text, late-bound arguments, colours and fonts.
+#include "ConversioniBrivo.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+namespace ConversioniBrivo {
+
+namespace {
+// Nearest whole number, ties to the even one, whatever rounding mode the host left set.
+double arrotondaPari(double v) {
+    const int modo = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(v);
+    std::fesetround(modo);
+    return r;
+}
+} // namespace
+
+int pixel(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
+
+double parteNumerica(const QString& testo) {
+    qsizetype i = 0;
+    const qsizetype n = testo.size();
+    auto cifra = [&](qsizetype k) { return k < n && testo.at(k).isDigit() && testo.at(k).unicode() < 128; };
+    while (i < n && (testo.at(i) == QLatin1Char(' ') || testo.at(i) == QLatin1Char('\t') ||
+                     testo.at(i) == QLatin1Char('\r') || testo.at(i) == QLatin1Char('\n')))
+        ++i;
+    const qsizetype inizio = i;
+    if (i < n && (testo.at(i) == QLatin1Char('+') || testo.at(i) == QLatin1Char('-')))
+        ++i;
+    bool cifre = false;
+    while (cifra(i)) {
+        ++i;
+        cifre = true;
+    }
+    if (i < n && testo.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (cifra(i)) {
+            ++i;
+            cifre = true;
+        }
+    }
+    if (!cifre)
+        return 0;
+    qsizetype fine = i;
+    // An exponent counts only when digits follow it.
+    if (i < n && (testo.at(i).toUpper() == QLatin1Char('E') || testo.at(i).toUpper() == QLatin1Char('D'))) {
+        qsizetype k = i + 1;
+        if (k < n && (testo.at(k) == QLatin1Char('+') || testo.at(k) == QLatin1Char('-')))
+            ++k;
+        if (cifra(k)) {
+            while (cifra(k))
+                ++k;
+            fine = k;
+        }
+    }
+    QString numero = testo.mid(inizio, fine - inizio);
+    numero.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
+    const double v = numero.toDouble();
+    return std::isfinite(v) ? v : 0;
+}
+
+qint32 arrotonda(double valore) {
+    if (std::isnan(valore))
+        return 0;
+    constexpr double minimo = std::numeric_limits<qint32>::min();
+    constexpr double massimo = std::numeric_limits<qint32>::max();
+    if (valore <= minimo)
+        return std::numeric_limits<qint32>::min();
+    if (valore >= massimo)
+        return std::numeric_limits<qint32>::max();
+    return static_cast<qint32>(arrotondaPari(valore));
+}
+
+qint32 testoInNumero(const QString& testo) {
+    return arrotonda(parteNumerica(testo));
+}
+
+namespace {
+// A number as the automation layer reads it; nullopt when the value is not one.
+std::optional<double> numero(const QVariant& valore) {
+    switch (valore.typeId()) {
+    case QMetaType::Bool:
+        return valore.toBool() ? -1.0 : 0.0;
+    case QMetaType::QString: {
+        bool ok = false;
+        const double v = valore.toString().trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            return std::nullopt;
+        return v;
+    }
+    default:
+        break;
+    }
+    bool ok = false;
+    const double v = valore.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+} // namespace
+
+std::optional<qint64> intero(const QVariant& valore, qint64 minimo, qint64 massimo, ErroreBrivo& errore) {
+    const std::optional<double> v = numero(valore);
+    if (!v) {
+        errore = ErroreBrivo::tipoNonCorrispondente();
+        return std::nullopt;
+    }
+    const double r = arrotondaPari(*v);
+    if (r < static_cast<double>(minimo) || r > static_cast<double>(massimo)) {
+        errore = ErroreBrivo::overflow();
+        return std::nullopt;
+    }
+    return static_cast<qint64>(r);
+}
+
+std::optional<bool> booleano(const QVariant& valore, ErroreBrivo& errore) {
+    if (valore.typeId() == QMetaType::Bool)
+        return valore.toBool();
+    if (valore.typeId() == QMetaType::QString) {
+        const QString t = valore.toString().trimmed();
+        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    const std::optional<double> v = numero(valore);
+    if (!v) {
+        errore = ErroreBrivo::tipoNonCorrispondente();
+        return std::nullopt;
+    }
+    return *v != 0;
+}
+
+std::optional<quint32> colore(const QVariant& valore, ErroreBrivo& errore) {
+    const std::optional<qint64> v =
+        intero(valore, std::numeric_limits<qint32>::min(), std::numeric_limits<quint32>::max(), errore);
+    if (!v)
+        return std::nullopt;
+    return static_cast<quint32>(*v);
+}
+
+QColor coloreQt(quint32 colore) {
+    if ((colore & 0xFF000000u) == 0x80000000u) {
+        const QPalette p = QGuiApplication::palette();
+        switch (colore & 0xFFu) {
+        case 0x04: // menu
+        case 0x0F: // button face
+        case 0x1E:
+            return p.color(QPalette::Button);
+        case 0x05: // window
+            return p.color(QPalette::Base);
+        case 0x06: // window frame
+        case 0x15: // dark shadow
+            return p.color(QPalette::Shadow);
+        case 0x07: // menu text
+        case 0x08: // window text
+            return p.color(QPalette::WindowText);
+        case 0x0C: // application workspace
+        case 0x10: // button shadow
+            return p.color(QPalette::Dark);
+        case 0x0D: // highlight
+            return p.color(QPalette::Highlight);
+        case 0x09: // caption text
+        case 0x0E: // highlighted text
+            return p.color(QPalette::HighlightedText);
+        case 0x11: // grey text
+            return p.color(QPalette::Disabled, QPalette::Text);
+        case 0x12: // button text
+            return p.color(QPalette::ButtonText);
+        case 0x14: // button highlight
+            return p.color(QPalette::Light);
+        case 0x16: // light 3D
+            return p.color(QPalette::Midlight);
+        case 0x17: // tooltip text
+            return p.color(QPalette::ToolTipText);
+        case 0x18: // tooltip background
+            return p.color(QPalette::ToolTipBase);
+        default:
+            return p.color(QPalette::Window);
+        }
+    }
+    return QColor(int(colore & 0xFF), int((colore >> 8) & 0xFF), int((colore >> 16) & 0xFF));
+}
+
+QVariantMap mappaCarattere(const QFont& carattere) {
+    return {
+        {QStringLiteral("Name"), carattere.family()},         {QStringLiteral("Size"), carattere.pointSizeF()},
+        {QStringLiteral("Bold"), carattere.bold()},           {QStringLiteral("Italic"), carattere.italic()},
+        {QStringLiteral("Underline"), carattere.underline()}, {QStringLiteral("Strikethrough"), carattere.strikeOut()}};
+}
+
+QFont carattereDaMappa(const QVariant& mappa, const QFont& base) {
+    QFont f = base;
+    const QVariantMap m = mappa.toMap();
+    if (m.contains(QStringLiteral("Name")))
+        f.setFamily(m.value(QStringLiteral("Name")).toString());
+    const double size = m.value(QStringLiteral("Size")).toDouble();
+    if (size > 0)
+        f.setPointSizeF(size);
+    f.setBold(m.value(QStringLiteral("Bold"), base.bold()).toBool());
+    f.setItalic(m.value(QStringLiteral("Italic"), base.italic()).toBool());
+    f.setUnderline(m.value(QStringLiteral("Underline"), base.underline()).toBool());
+    f.setStrikeOut(m.value(QStringLiteral("Strikethrough"), base.strikeOut()).toBool());
+    return f;
+}
+
+} // namespace ConversioniBrivo

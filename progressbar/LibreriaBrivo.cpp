@@ -1,0 +1,50 @@
+// The library's entry object: the classes it offers and their creation.
+#include "LibreriaBrivo.h"
+
+#include "BrivoProgressBar.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+
+namespace {
+const QString ClsidBarra = QStringLiteral("{FF53BD4C-54E8-11D3-9F15-D2C6EBD3C56D}");
+}
+
+LibreriaBrivo::LibreriaBrivo(QObject* parent) : QObject(parent) {}
+
+QJsonObject LibreriaBrivo::metadati() {
+    QFile f(QStringLiteral(":/brivo/BrivoProgressBar.json"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+QWidget* LibreriaBrivo::CreaControllo(const QString& clsid, QWidget* parent) {
+    if (clsid.compare(ClsidBarra, Qt::CaseInsensitive) != 0)
+        return nullptr;
+    return new BrivoProgressBar(parent);
+}
+
+QVariantList LibreriaBrivo::ClassiOfferte() const {
+    return metadati().value(QStringLiteral("Classes")).toArray().toVariantList();
+}
+
+QImage LibreriaBrivo::IconaToolbox(const QString& clsid) const {
+    if (clsid.compare(ClsidBarra, Qt::CaseInsensitive) != 0)
+        return {};
+    // A small trough with a red bar two thirds full.
+    QImage icona(16, 15, QImage::Format_RGB888);
+    icona.fill(QColor(192, 192, 192));
+    QPainter p(&icona);
+    p.setPen(QColor(128, 128, 128));
+    p.drawLine(0, 4, 15, 4);
+    p.drawLine(0, 4, 0, 11);
+    p.setPen(Qt::white);
+    p.drawLine(1, 11, 15, 11);
+    p.drawLine(15, 5, 15, 11);
+    p.fillRect(1, 5, 10, 6, QColor(255, 0, 0));
+    return icona;
+}
