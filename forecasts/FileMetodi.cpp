@@ -8,6 +8,12 @@
 #include <QFile>
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 constexpr int Fine = 0;    // ends a list
@@ -23,6 +29,53 @@ QString senzaSpazi(const QString& s) {
     return s.mid(a, b - a);
 }
 
+enum class Lettura { Letto, Mancante, Errore };
+
+// Reads up to n bytes from the start of a file. A check reads every method file afresh, so on Unix this goes
+// straight to the system: QFile's own checks cost several calls per file.
+Lettura leggiInizio(const QString& path, char* dati, qint64 n, QString& motivo) {
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int errore = errno;
+        motivo = qt_error_string(errore);
+        return errore == ENOENT ? Lettura::Mancante : Lettura::Errore;
+    }
+    Lettura esito = Lettura::Letto;
+    for (qint64 letti = 0; letti < n;) {
+        const ssize_t r = ::read(fd, dati + letti, std::size_t(n - letti));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0) {
+            motivo = qt_error_string(errno);
+            esito = Lettura::Errore;
+        }
+        if (r <= 0)
+            break;
+        letti += r;
+    }
+    ::close(fd);
+    return esito;
+#else
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        motivo = f.errorString();
+        return f.exists() ? Lettura::Errore : Lettura::Mancante;
+    }
+    for (qint64 letti = 0; letti < n;) {
+        const qint64 r = f.read(dati + letti, n - letti);
+        if (r < 0) {
+            motivo = f.errorString();
+            return Lettura::Errore;
+        }
+        if (r == 0)
+            break;
+        letti += r;
+    }
+    return Lettura::Letto;
+#endif
+}
+
 // v as at least two digits: 5 gives 05, 0 gives 00, 255 stays 255.
 QString dueCifre(int v) {
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
@@ -34,20 +87,20 @@ QString CartellaMetodi() {
     return Globals::FileProgramma(QStringLiteral("Metodi"));
 }
 
-QString FileMetodo(const QString& nome) {
+QString FileMetodo(const QString& nome, const QString& cartella) {
     const QString file = senzaSpazi(nome);
     // A typed name such as ../x or a/b must not reach files outside the method folder.
     if (file.contains(QLatin1Char('/')) || file.contains(QDir::separator()) || file.contains(QChar(0)))
         return {};
-    return CartellaMetodi() + QLatin1Char('/') + file + QStringLiteral(".dat");
+    return cartella + QLatin1Char('/') + file + QStringLiteral(".dat");
 }
 
-QStringList ElencaMetodi(bool tutti, const QString& testoCombo) {
+QStringList ElencaMetodi(bool tutti, const QString& testoCombo, const QString& cartella) {
     if (!tutti)
         return {testoCombo};
     // The folder's own order is not stable here, so the names are sorted by code point (UTF-8 byte order).
     std::vector<std::pair<QByteArray, QString>> nomi;
-    QDirIterator it(CartellaMetodi(), QDir::Files | QDir::Hidden);
+    QDirIterator it(cartella, QDir::Files | QDir::Hidden);
     while (it.hasNext()) {
         it.next();
         const QString file = it.fileName();
@@ -65,33 +118,21 @@ QStringList ElencaMetodi(bool tutti, const QString& testoCombo) {
     return elenco;
 }
 
-LetturaMetodo LeggiMetodo(const QString& nome) {
+LetturaMetodo LeggiMetodo(const QString& nome, const QString& cartella) {
     LetturaMetodo l;
-    const QString path = FileMetodo(nome);
+    const QString path = FileMetodo(nome, cartella);
     if (path.isEmpty()) {
         l.ok = false;
         l.errore = QStringLiteral("Il nome del metodo \"%1\" non è valido.").arg(nome);
         return l;
     }
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        qint64 letti = 0;
-        while (letti < RecordMetodo::Dimensione) {
-            const qint64 n = f.read(l.record.dati() + letti, RecordMetodo::Dimensione - letti);
-            if (n < 0) {
-                l.ok = false;
-                l.errore = QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, f.errorString());
-                return l;
-            }
-            if (n == 0)
-                break; // a short file: the rest stays 0
-            letti += n;
-        }
-        return l;
-    }
-    if (!f.exists()) {
+    QString motivo;
+    const Lettura letto = leggiInizio(path, l.record.dati(), RecordMetodo::Dimensione, motivo);
+    if (letto == Lettura::Letto)
+        return l; // a short file leaves the rest of the record 0
+    if (letto == Lettura::Mancante) {
         // A method without a file is an empty method, and reading it leaves an empty file behind.
-        QDir().mkpath(CartellaMetodi());
+        QDir().mkpath(cartella);
         QFile nuovo(path);
         if (nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly) || nuovo.exists())
             return l;
@@ -100,7 +141,7 @@ LetturaMetodo LeggiMetodo(const QString& nome) {
         return l;
     }
     l.ok = false;
-    l.errore = QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, f.errorString());
+    l.errore = QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, motivo);
     return l;
 }
 

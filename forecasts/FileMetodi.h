@@ -12,11 +12,11 @@
 QString CartellaMetodi();
 // The file of a method: the name without leading and trailing blanks, then ".dat". Empty when the name would
 // lead outside the folder (it holds a path separator).
-QString FileMetodo(const QString& nome);
+QString FileMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
 
 // The method list of a run. tutti: every file of Metodi whose name contains ".dat", named by the text before
 // the first ".dat", in code-point order of the names; otherwise the single name typed or chosen, unchanged.
-QStringList ElencaMetodi(bool tutti, const QString& testoCombo);
+QStringList ElencaMetodi(bool tutti, const QString& testoCombo, const QString& cartella = CartellaMetodi());
 
 struct LetturaMetodo {
     bool ok = true;
@@ -26,7 +26,8 @@ struct LetturaMetodo {
 // Reads a method whole. A method without a file reads as empty and leaves an empty file of its name behind;
 // a short file reads zero-padded; bytes beyond 12600 are ignored. Fails only when the file cannot be read or
 // created, or the name is not a plain file name.
-LetturaMetodo LeggiMetodo(const QString& nome);
+// A run that reads many methods passes the folder it got once from CartellaMetodi().
+LetturaMetodo LeggiMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
 
 // Replaces the method's file by the record's 12600 bytes in one atomic write.
 RisultatoScrittura ScriviMetodo(const QString& nome, const RecordMetodo& record);

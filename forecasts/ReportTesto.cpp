@@ -2,7 +2,10 @@
 #include "ReportTesto.h"
 
 ReportTesto::ReportTesto(const QString& path) : m_file(path) {
-    m_ok = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    // Made anew rather than emptied in place: a file truncated and written again is flushed to disk by the
+    // file system when it is closed, which costs more than a whole check.
+    QFile::remove(path);
+    m_ok = m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
     if (!m_ok)
         m_errore = m_file.errorString();
 }

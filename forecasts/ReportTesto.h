@@ -1,4 +1,4 @@
-// A text report in the program folder: emptied when opened, one UTF-8 line ended by CR LF per write.
+// A text report in the program folder: made anew when opened, one UTF-8 line ended by CR LF per write.
 #pragma once
 
 #include <QFile>
@@ -6,7 +6,7 @@
 
 class ReportTesto {
 public:
-    // Creates or empties the file and keeps it open until chiudi() or destruction.
+    // Replaces the file by an empty one and keeps it open until chiudi() or destruction.
     explicit ReportTesto(const QString& path);
     ~ReportTesto();
 

@@ -56,9 +56,10 @@ RisultatoRicerca clsMetodo::ricerca(const DatiRicerca& dati) {
 }
 
 bool clsMetodo::EsaminaMetodi(const DatiRicerca& dati) {
-    const QStringList ElencoMetodi = ElencaMetodi(dati.tutti, dati.metodo);
+    const QString cartella = CartellaMetodi();
+    const QStringList ElencoMetodi = ElencaMetodi(dati.tutti, dati.metodo, cartella);
     for (const QString& metodo : ElencoMetodi) {
-        const LetturaMetodo letto = LeggiMetodo(metodo);
+        const LetturaMetodo letto = LeggiMetodo(metodo, cartella);
         if (!letto.ok)
             return fallisce(letto.errore);
         const int n = ContaPrevisioni(letto.record);

@@ -5,6 +5,8 @@
 #include "SupportoMetodi.h"
 #include "clsMetodo.h"
 
+#include "LimiteFile.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -218,13 +220,24 @@ TEST_F(clsMetodoTest, AReportThatCannotBeCreatedIsToldToTheWindow) {
     EXPECT_EQ(r.NumPrevisione, 0);
 }
 
-TEST_F(clsMetodoTest, AReportThatCannotBeWrittenEndsTheCheck) {
+TEST_F(clsMetodoTest, AReportThatCannotBeWrittenEndsTheCheckKeepingWhatWasWritten) {
     auto p = previsione(1000, {Ba}, 1);
     p.ambate = {5};
-    salvaMetodo("A", {p});
-    ASSERT_TRUE(QFile::link("/dev/full", percorso("Esiti.txt")));
-    const RisultatoRicerca r = verifica(1000);
+    salvaMetodo("A", {p, p, p});
+    ASSERT_TRUE(archivio.scrivi().ok);
+
+    RisultatoRicerca r;
+    {
+        const LimiteFile limite(100); // the report is cut inside its first block
+        ASSERT_TRUE(limite.attivo());
+        clsMetodo motore;
+        r = motore.ricerca({true, {}, 1000, std::nullopt});
+    }
+
     EXPECT_TRUE(r.reportCreato);
     EXPECT_FALSE(r.completa);
     EXPECT_TRUE(r.errore.contains("Esiti.txt"));
+    EXPECT_EQ(esiti(), testo({" Previsione n.°1", " Metodo: A", " Ruote: Ba", " Ambate: 5", "", " Esito:", " Negativo",
+                              "___________________________________"})
+                           .left(100));
 }
