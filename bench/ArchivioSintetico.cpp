@@ -81,12 +81,15 @@ private:
 QStringList scriviMetodiSintetici(const ArchivioEstr& archivio, const MetodiSintetici& o) {
     Generatore g(archivio, o.seed);
     const int ultima = archivio.conta();
+    if (ultima < 2)
+        return {}; // no draw left for the forecasts besides the chosen one
     QDir().mkpath(CartellaMetodi());
-    const int scelti = o.estrazione > 0 ? std::min(o.allaEstrazione, o.metodi) : 0;
+    const int metodi = std::max(o.metodi, 1);
+    const int scelti = o.estrazione > 0 ? std::clamp(o.allaEstrazione, 0, metodi) : 0;
+    const int passo = scelti > 0 ? metodi / scelti : 0;
     QStringList nomi;
-    for (int m = 0; m < o.metodi; ++m) {
+    for (int m = 0; m < metodi; ++m) {
         // Methods 0, step, 2 step, ... each hold one forecast at the chosen draw, in a slot of their own.
-        const int passo = scelti > 0 ? o.metodi / scelti : 0;
         const bool conScelta = scelti > 0 && m % passo == 0 && m / passo < scelti;
         const int slotScelto = conScelta ? g.tra(1, RecordMetodo::Slot) : 0;
         RecordMetodo r;

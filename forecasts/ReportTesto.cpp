@@ -3,9 +3,11 @@
 
 ReportTesto::ReportTesto(const QString& path) : m_file(path) {
     // Made anew rather than emptied in place: a file truncated and written again is flushed to disk by the
-    // file system when it is closed, which costs more than a whole check.
+    // file system when it is closed, which costs more than a whole check. A file that may be written but not
+    // removed is still emptied in place.
     QFile::remove(path);
-    m_ok = m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    m_ok = m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+           m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (!m_ok)
         m_errore = m_file.errorString();
 }
