@@ -1,0 +1,39 @@
+// Helpers for the forecast tests: raw method rows and small archives with chosen numbers.
+#pragma once
+
+#include "ArchivioEstr.h"
+#include "RecordMetodo.h"
+
+#include <QDate>
+#include <initializer_list>
+
+// Writes bytes into a row of a slot from position 1 on.
+inline void scriviRiga(RecordMetodo& r, int slot, int riga, std::initializer_list<int> valori) {
+    int pos = 1;
+    for (const int v : valori)
+        r.setByte(slot, riga, pos++, quint8(v));
+}
+
+// An archive of n draws, dated three days apart from 1 March 1999, where every wheel holds 86..90 unless a
+// test makes numbers come out; forecasts in tests play numbers below 86.
+inline ArchivioEstr archivioProva(int n) {
+    ArchivioEstr a;
+    QDate d(1999, 3, 1);
+    for (int s = 1; s <= n; ++s, d = d.addDays(3)) {
+        a.setByte(s, 0, 1, quint8(d.day()));
+        a.setByte(s, 0, 2, quint8(d.month()));
+        a.setByte(s, 0, 3, quint8(d.year() % 100));
+        a.setByte(s, 0, 4, quint8(d.year() / 100));
+        for (int w = 1; w <= 11; ++w)
+            for (int p = 1; p <= 5; ++p)
+                a.setByte(s, w, p, quint8(85 + p));
+    }
+    return a;
+}
+
+// Puts the numbers at the first positions of the wheel at the draw.
+inline void esce(ArchivioEstr& a, int estrazione, int ruota, std::initializer_list<int> numeri) {
+    int pos = 1;
+    for (const int n : numeri)
+        a.setByte(estrazione, ruota, pos++, quint8(n));
+}
