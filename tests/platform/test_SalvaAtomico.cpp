@@ -1,12 +1,11 @@
 // Atomic whole-file writes: success replaces, any failure leaves the old file as it was.
+#include "LimiteFile.h"
 #include "SalvaAtomico.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 QByteArray leggi(const QString& p) {
@@ -41,15 +40,13 @@ TEST(SalvaAtomico, WriteThatFailsMidwayLeavesOldFile) {
     const QByteArray old(1000, 'o');
     ASSERT_TRUE(scriviFileIntero(p, old).ok);
 
-    // Limit the size of any file this process writes, so the write of 900000 bytes stops partway.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit small = saved;
-    small.rlim_cur = 64 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const RisultatoScrittura r = scriviFileIntero(p, QByteArray(900000, 'n'));
-    setrlimit(RLIMIT_FSIZE, &saved);
+    RisultatoScrittura r;
+    {
+        // Limit the size of any file this process writes, so the write of 900000 bytes stops partway.
+        const LimiteFile limite(64 * 1024);
+        ASSERT_TRUE(limite.attivo());
+        r = scriviFileIntero(p, QByteArray(900000, 'n'));
+    }
 
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(leggi(p), old);
