@@ -55,6 +55,10 @@ QString rigaColpiAncora(int colpi) {
     return QStringLiteral(" Colpi ancora in gioco: ") + numero(colpi);
 }
 
+QString rigaEsito(const QString& esito) {
+    return QStringLiteral(" Esito: ") + esito;
+}
+
 QStringList righeGiocate(const PrevCorrente& prev) {
     QString ruote = unisci(prev.colRuote, QLatin1Char('-'), [](int w) { return Globals::SiglaRuota(w); });
     if (prev.Tutte)
@@ -67,6 +71,15 @@ QStringList righeGiocate(const PrevCorrente& prev) {
     if (!prev.colSortiSup.empty())
         righe << QStringLiteral(" Sorti Superiori: ") + unisci(prev.colSortiSup, QLatin1Char(';'), gruppo);
     return righe;
+}
+
+QStringList righeTesta(int n, const QString& metodo, const PrevCorrente& prev, int colpiAncora) {
+    QStringList righe{rigaPrevisione(n), rigaMetodo(metodo)};
+    if (!prev.Telefono.isEmpty())
+        righe << rigaTelefono(prev.Telefono);
+    if (colpiAncora > 0)
+        righe << rigaColpiAncora(colpiAncora);
+    return righe << righeGiocate(prev);
 }
 
 QString rigaColpito(const Colpito& c) {

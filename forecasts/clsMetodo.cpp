@@ -1,31 +1,12 @@
 // Check engine and its report.
 #include "clsMetodo.h"
 
+#include "CaricaArchivio.h"
 #include "FileMetodi.h"
 #include "Globals.h"
 #include "TestiEsito.h"
 
-#include <QFile>
-
-namespace {
-
-// The archive of the program folder, as ArchivioEstr::carica() reads it, but telling an unreadable file
-// apart from a missing one (which is created empty).
-ArchivioEstr leggiArchivio(QString& errore) {
-    QFile f(ArchivioEstr::Percorso());
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (!f.exists())
-            return ArchivioEstr::carica();
-        errore = QStringLiteral("Impossibile leggere l'archivio delle estrazioni: %1").arg(f.errorString());
-        return {};
-    }
-    const QByteArray bytes = f.read(ArchivioEstr::Dimensione);
-    return ArchivioEstr::daByte(bytes);
-}
-
-} // namespace
-
-clsMetodo::clsMetodo() : m_archivio(leggiArchivio(m_erroreArchivio)), m_report(Globals::FileProgramma(NomeReport())) {}
+clsMetodo::clsMetodo() : m_archivio(caricaArchivio(m_erroreArchivio)), m_report(Globals::FileProgramma(NomeReport())) {}
 
 clsMetodo::~clsMetodo() = default;
 
@@ -80,13 +61,9 @@ bool clsMetodo::ValutaPrevisione(int colpi, const QString& metodo) {
     ++m_risultato.NumPrevisione;
     ++m_risultato.NumGiocabili;
 
-    QStringList testa{rigaPrevisione(m_risultato.NumPrevisione), rigaMetodo(metodo)};
-    if (!m_prev.Telefono.isEmpty())
-        testa << rigaTelefono(m_prev.Telefono);
     const int ancora = RegoleEsito::ColpiDaGiocare(m_prev.EstrCorrente, colpi, m_regole->ultimaEstr());
-    if (ancora > 0)
-        testa << rigaColpiAncora(ancora);
-    testa << righeGiocate(m_prev) << QString() << QStringLiteral(" Esito:");
+    QStringList testa = righeTesta(m_risultato.NumPrevisione, metodo, m_prev, ancora);
+    testa << QString() << QStringLiteral(" Esito:");
     for (const QString& r : testa)
         m_report.riga(r);
 

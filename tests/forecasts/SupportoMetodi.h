@@ -2,10 +2,41 @@
 #pragma once
 
 #include "ArchivioEstr.h"
+#include "CartellaTemporanea.h"
+#include "CodificaPrevisione.h"
+#include "FileMetodi.h"
 #include "RecordMetodo.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <initializer_list>
+#include <ostream>
+
+// A failing comparison of reports shows their text.
+inline void PrintTo(const QByteArray& b, std::ostream* os) {
+    *os << '"' << b.toStdString() << '"';
+}
+
+// Wheel codes by short name; 12 plays all wheels.
+enum Ruota { Ba = 1, Ca, Fi, Ge, Mi, Na, Pa, Ro, To, Ve, Naz, Tutte };
+
+// A report's expected bytes: each line ended by CR LF.
+inline QByteArray testo(std::initializer_list<const char*> righe) {
+    QByteArray t;
+    for (const char* r : righe)
+        t += QByteArray(r) + "\r\n";
+    return t;
+}
+
+// A forecast as the editor stores it, dated 1/1/2000 whatever its draw.
+inline PrevisioneDaSalvare previsione(int estrazione, QList<int> ruote, int colpi) {
+    PrevisioneDaSalvare p;
+    p.estrazione = estrazione;
+    p.giorno = 1, p.mese = 1, p.anno = 2000;
+    p.ruote = std::move(ruote);
+    p.colpi = colpi;
+    return p;
+}
 
 // Writes bytes into a row of a slot from position 1 on.
 inline void scriviRiga(RecordMetodo& r, int slot, int riga, std::initializer_list<int> valori) {
@@ -37,3 +68,18 @@ inline void esce(ArchivioEstr& a, int estrazione, int ruota, std::initializer_li
     for (const int n : numeri)
         a.setByte(estrazione, ruota, pos++, quint8(n));
 }
+
+// A program folder with its Metodi folder, where tests store methods as the editor stores them.
+class CartellaConMetodi : public CartellaTemporanea {
+protected:
+    void SetUp() override {
+        CartellaTemporanea::SetUp();
+        QDir().mkpath(percorso("Metodi"));
+    }
+    void salvaMetodo(const QString& nome, const QList<PrevisioneDaSalvare>& previsioni) {
+        RecordMetodo r;
+        for (qsizetype k = 0; k < previsioni.size(); ++k)
+            ASSERT_TRUE(CodificaPrevisione(r, int(k) + 1, previsioni[k]).ok);
+        ASSERT_TRUE(ScriviMetodo(nome, r).ok);
+    }
+};

@@ -8,8 +8,6 @@
 
 namespace {
 
-enum Ruota { Ba = 1, Ca, Fi, Ge, Mi, Na, Pa, Ro, To, Ve, Naz };
-
 // Keeps every hit as its check-report line, in the order found.
 class Registro : public ReporterEsito {
 public:

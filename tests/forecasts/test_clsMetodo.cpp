@@ -1,6 +1,5 @@
 // The check engine: selection by draw, the counters, and whole Esiti.txt reports.
 #include "CartellaTemporanea.h"
-#include "CodificaPrevisione.h"
 #include "FileMetodi.h"
 #include "SupportoMetodi.h"
 #include "clsMetodo.h"
@@ -9,42 +8,10 @@
 
 #include <QFileInfo>
 
-namespace {
-
-enum Ruota { Ba = 1, Ca, Fi, Ge, Mi, Na, Pa, Ro, To, Ve, Naz, Tutte };
-
-QByteArray testo(std::initializer_list<const char*> righe) {
-    QByteArray t;
-    for (const char* r : righe)
-        t += QByteArray(r) + "\r\n";
-    return t;
-}
-
-PrevisioneDaSalvare previsione(int estrazione, QList<int> ruote, int colpi) {
-    PrevisioneDaSalvare p;
-    p.estrazione = estrazione;
-    p.giorno = 1, p.mese = 1, p.anno = 2000;
-    p.ruote = std::move(ruote);
-    p.colpi = colpi;
-    return p;
-}
-
-} // namespace
-
-class clsMetodoTest : public CartellaTemporanea {
+class clsMetodoTest : public CartellaConMetodi {
 protected:
     ArchivioEstr archivio = archivioProva(1010);
 
-    void SetUp() override {
-        CartellaTemporanea::SetUp();
-        QDir().mkpath(percorso("Metodi"));
-    }
-    void salvaMetodo(const QString& nome, const QList<PrevisioneDaSalvare>& previsioni) {
-        RecordMetodo r;
-        for (qsizetype k = 0; k < previsioni.size(); ++k)
-            ASSERT_TRUE(CodificaPrevisione(r, int(k) + 1, previsioni[k]).ok);
-        ASSERT_TRUE(ScriviMetodo(nome, r).ok);
-    }
     RisultatoRicerca verifica(int estrazione, bool tutti = true, const QString& metodo = {},
                               std::optional<int> ultima = std::nullopt) {
         EXPECT_TRUE(archivio.scrivi().ok);
