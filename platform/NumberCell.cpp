@@ -40,6 +40,10 @@ void NumberCell::focusOutEvent(QFocusEvent* e) {
     // Losing the focus to another window (a message box, a menu) is not leaving the cell.
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
+    // Nor is a cell left when its window goes away: a cell being hidden is not checked (while a window hides,
+    // its cells still count as visible until it has told them, but the window itself is already hidden).
+    if (!isVisible() || !isVisibleTo(window()))
+        return;
     bool cancel = false;
     g_validating = true;
     emit Validate(cancel);

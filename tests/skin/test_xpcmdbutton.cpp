@@ -1,6 +1,7 @@
 // Push button: looks by state, enabled, hover, press and leave, its events, access keys, persistence.
 #include "NumberCell.h"
 #include "PropertyBag.h"
+#include "StampaQt.h"
 #include "xpcmdbutton.h"
 
 #include <QAccessible>
@@ -14,13 +15,6 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
-
-QT_BEGIN_NAMESPACE
-// Readable failures for texts and lists of texts.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace {
 
