@@ -64,7 +64,8 @@ void xpcmdbutton::ReadProperties(const PropertyBag& bag) {
 
 void xpcmdbutton::WriteProperties(PropertyBag& bag) const {
     bag.WriteProperty(QStringLiteral("State"), m_state, 0);
-    bag.WriteProperty(QStringLiteral("Enabled"), isEnabled(), true);
+    // The button's own flag: a button inside a disabled container is still stored as enabled.
+    bag.WriteProperty(QStringLiteral("Enabled"), !testAttribute(Qt::WA_ForceDisabled), true);
     bag.WriteProperty(QStringLiteral("Caption"), Caption(), nomeVisualizzato());
     bag.WriteProperty(QStringLiteral("Font"), font().toString(), fontAmbiente().toString());
 }

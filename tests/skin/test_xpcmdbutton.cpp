@@ -372,8 +372,10 @@ TEST(PulsanteProprieta, NewButtonStoresNothingAndMissingKeysReadAsDefaults) {
     b->InitProperties();
     EXPECT_EQ(b->Caption(), QStringLiteral("btnNuovo"));
     PropertyBag bag;
+    host.setEnabled(false); // the container's state is not the button's own
     b->WriteProperties(bag);
     EXPECT_TRUE(bag.isEmpty()) << bag.toJson().toStdString();
+    host.setEnabled(true);
 
     b->setState(1);
     b->setEnabled(false);
