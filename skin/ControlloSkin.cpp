@@ -238,6 +238,18 @@ bool ControlloSkin::eventFilter(QObject* o, QEvent* e) {
     if (it == m_costituenti.constEnd())
         return QWidget::eventFilter(o, e);
     auto* w = static_cast<QWidget*>(o);
+    // A disabled control takes no mouse input, through its constituents neither.
+    if (!isEnabled()) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            return true;
+        default:
+            return QWidget::eventFilter(o, e);
+        }
+    }
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

@@ -192,6 +192,17 @@ TEST_F(PulsanteTest, TheCaptionForwardsItsEventsToTheButton) {
     EXPECT_TRUE(b->Timer1()->attiva());
 }
 
+TEST_F(PulsanteTest, ADisabledButtonTakesNoMouseInputNotEvenThroughItsCaption) {
+    b->setEnabled(false);
+    for (QWidget* dove : {static_cast<QWidget*>(b), static_cast<QWidget*>(b->lbl())}) {
+        mouse(dove, QEvent::MouseMove, {3, 3}, Qt::NoButton, Qt::NoButton);
+        mouse(dove, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+        mouse(dove, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
+    }
+    EXPECT_TRUE(registro.eventi.isEmpty()) << registro.eventi.join("|").toStdString();
+    EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Disabilitato);
+}
+
 TEST_F(PulsanteTest, MouseOutOnceWhenThePollFindsThePointerPastTheEdge) {
     b->setState(1);
     puntatore({30, 10});
