@@ -52,8 +52,9 @@ TEST(CercaEstrazione, AnswersReadAsNumbersFirstThenDates) {
         SCOPED_TRACE(c.testo);
         const auto r = CercaEstrazione::leggi(QString::fromLatin1(c.testo), 1, 5001);
         EXPECT_EQ(r.tipo, c.tipo);
-        if (c.tipo == Tipo::Numero)
+        if (c.tipo == Tipo::Numero) {
             EXPECT_EQ(r.numero, c.numero);
+        }
         if (c.tipo == Tipo::Data) {
             EXPECT_EQ(r.giorno, c.giorno);
             EXPECT_EQ(r.mese, c.mese);

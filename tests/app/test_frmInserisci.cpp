@@ -58,8 +58,9 @@ TEST_F(InserisciTest, LayoutCaptionDateAndTabOrder) {
         ASSERT_EQ(c, cella(k));
         EXPECT_EQ(c->Mask(), QStringLiteral("##"));
         EXPECT_EQ(c->geometry(), Twips::rect(2160 + 600 * (k % 5), 840 + 360 * (k / 5), 495, 375));
-        if (k < 54)
+        if (k < 54) {
             EXPECT_EQ(c->nextInFocusChain(), cella(k + 1)) << k;
+        }
     }
     EXPECT_TRUE(cella(0)->hasFocus());
 

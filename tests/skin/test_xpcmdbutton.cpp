@@ -85,9 +85,10 @@ void controllaFaccia(xpcmdbutton* b, int cella) {
     const QImage src = b->pc().GraphicCell(cella).toImage();
     const int W = b->width(), H = b->height();
     auto uguale = [&](int fx, int fy, int sx, int sy) {
-        if (src.pixelColor(sx, sy).alpha() == 255)
+        if (src.pixelColor(sx, sy).alpha() == 255) {
             EXPECT_EQ(faccia.pixelColor(fx, fy), src.pixelColor(sx, sy))
                 << "face " << fx << "," << fy << " cell " << cella << " " << sx << "," << sy;
+        }
     };
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
