@@ -9,8 +9,8 @@
 
 void registraFinestre() {
     frmPrincipale::registraFinestra(QStringLiteral("frmInfo"), [](frmPrincipale* f) { return new frmInfo(f); });
+    frmPrincipale::registraAggiornamento([](frmPrincipale* f) { aggiornaViaInternet(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmInserisci"),
                                     [](frmPrincipale* f) { return new frmInserisci(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmModifica"), [](frmPrincipale* f) { return new frmModifica(f); });
-    frmPrincipale::registraAggiornamento([](frmPrincipale* f) { aggiornaViaInternet(f); });
 }

@@ -1,6 +1,8 @@
 // The clickable skin controls' common plumbing.
 #include "ControlloSkin.h"
 
+#include "CodiciVb.h"
+
 #include "AccessibileSkin.h"
 #include "NumberCell.h"
 #include "TastiAccesso.h"
@@ -111,79 +113,12 @@ void ControlloSkin::posiziona(QWidget* costituente, const QPointF& angolo) {
     costituente->move(qFloor(angolo.x()), qFloor(angolo.y()));
 }
 
-qint16 ControlloSkin::codiceTasto(int k) {
-    if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return qint16(k); // 65..90, as the letters' upper-case codes
-    if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return qint16(k);
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return qint16(112 + (k - Qt::Key_F1));
-    switch (k) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Pause:
-        return 19;
-    case Qt::Key_CapsLock:
-        return 20;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        return 0;
-    }
-}
-
-qint16 ControlloSkin::codiceShift(Qt::KeyboardModifiers m) {
-    return qint16((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
-}
-
-qint16 ControlloSkin::codicePulsante(Qt::MouseButton b) {
-    return codicePulsanti(b);
-}
-
-qint16 ControlloSkin::codicePulsanti(Qt::MouseButtons b) {
-    return qint16((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
-}
-
 void ControlloSkin::premuto(QObject* chi, QMouseEvent* e, const QPointF& pos) {
     // The focus moved here with the press; a cell that refused its value took the press away.
     if (NumberCell::fuocoTrattenuto())
         return;
     m_premuto = chi;
-    UserControl_MouseDown(codicePulsante(e->button()), codiceShift(e->modifiers()), float(pos.x()), float(pos.y()));
+    UserControl_MouseDown(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(pos.x()), float(pos.y()));
 }
 
 void ControlloSkin::rilasciato(QObject* chi, QMouseEvent* e, const QPointF& pos, const QRectF& area) {
@@ -192,7 +127,7 @@ void ControlloSkin::rilasciato(QObject* chi, QMouseEvent* e, const QPointF& pos,
     if (e->buttons() == Qt::NoButton)
         m_premuto = nullptr;
     QPointer<ControlloSkin> self(this);
-    UserControl_MouseUp(codicePulsante(e->button()), codiceShift(e->modifiers()), float(pos.x()), float(pos.y()));
+    UserControl_MouseUp(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(pos.x()), float(pos.y()));
     if (self && e->button() == Qt::LeftButton && area.contains(pos))
         UserControl_Click();
 }
@@ -205,7 +140,7 @@ void ControlloSkin::mousePressEvent(QMouseEvent* e) {
 void ControlloSkin::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     m_hover->avvia();
-    UserControl_MouseMove(codicePulsanti(e->buttons()), codiceShift(e->modifiers()), float(e->position().x()),
+    UserControl_MouseMove(vb::pulsanti(e->buttons()), vb::tastiShift(e->modifiers()), float(e->position().x()),
                           float(e->position().y()));
 }
 
@@ -218,14 +153,14 @@ void ControlloSkin::keyPressEvent(QKeyEvent* e) {
     // Keys are only reported to the host: they change no look and never click.
     e->accept();
     QPointer<ControlloSkin> self(this);
-    emit KeyDown(codiceTasto(e->key()), codiceShift(e->modifiers()));
+    emit KeyDown(vb::codiceTasto(e->key()), vb::tastiShift(e->modifiers()));
     if (self && !e->text().isEmpty())
         emit KeyPress(qint16(e->text().at(0).unicode()));
 }
 
 void ControlloSkin::keyReleaseEvent(QKeyEvent* e) {
     e->accept();
-    emit KeyUp(codiceTasto(e->key()), codiceShift(e->modifiers()));
+    emit KeyUp(vb::codiceTasto(e->key()), vb::tastiShift(e->modifiers()));
 }
 
 void ControlloSkin::resizeEvent(QResizeEvent* e) {
@@ -262,7 +197,7 @@ bool ControlloSkin::eventFilter(QObject* o, QEvent* e) {
         m_hover->avvia();
         const QPointF angolo = it->angolo.value_or(QPointF(w->pos()));
         const QPointF p = it->mossaAlAngolo ? angolo : me->position();
-        UserControl_MouseMove(codicePulsanti(me->buttons()), codiceShift(me->modifiers()), float(p.x()), float(p.y()));
+        UserControl_MouseMove(vb::pulsanti(me->buttons()), vb::tastiShift(me->modifiers()), float(p.x()), float(p.y()));
         return true;
     }
     case QEvent::MouseButtonRelease: {

@@ -40,12 +40,6 @@ public:
     SondaHover* Timer1() const { return m_hover; }
     virtual QAccessible::Role ruoloAccessibile() const = 0;
 
-    // Key, shift and button codes as the events carry them.
-    static qint16 codiceTasto(int qtKey);
-    static qint16 codiceShift(Qt::KeyboardModifiers m);
-    static qint16 codicePulsante(Qt::MouseButton b);
-    static qint16 codicePulsanti(Qt::MouseButtons b);
-
 signals:
     void Click();
     void KeyDown(qint16 KeyCode, qint16 Shift);

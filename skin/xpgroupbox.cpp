@@ -2,7 +2,7 @@
 #include "xpgroupbox.h"
 
 #include "ColoreVb.h"
-#include "MouseVb.h"
+#include "CodiciVb.h"
 #include "PropertyBag.h"
 
 #include <QAccessible>
