@@ -5,7 +5,9 @@
 #include "frmInfo.h"
 #include "frmInserisci.h"
 #include "frmModifica.h"
+#include "frmPrev.h"
 #include "frmPrincipale.h"
+#include "frmVinc.h"
 
 void registraFinestre() {
     frmPrincipale::registraFinestra(QStringLiteral("frmInfo"), [](frmPrincipale* f) { return new frmInfo(f); });
@@ -13,4 +15,6 @@ void registraFinestre() {
     frmPrincipale::registraFinestra(QStringLiteral("frmInserisci"),
                                     [](frmPrincipale* f) { return new frmInserisci(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmModifica"), [](frmPrincipale* f) { return new frmModifica(f); });
+    frmPrincipale::registraFinestra(QStringLiteral("frmPrev"), [](frmPrincipale* f) { return new frmPrev(f); });
+    frmPrincipale::registraFinestra(QStringLiteral("frmVinc"), [](frmPrincipale* f) { return new frmVinc(f); });
 }

@@ -66,8 +66,10 @@ ChildWindow* MdiFrame::mostraFiglio(const QString& nome, const std::function<Chi
         return nullptr;
     w->setObjectName(nome);
     aggiungi(w);
+    // A load that yields to the event loop may see the window closed, and deleted, before it returns.
+    const QPointer<ChildWindow> caricata(w);
     w->Form_Load();
-    if (w->m_unloaded)
+    if (!caricata || w->m_unloaded)
         return nullptr;
     w->m_sub->show();
     m_area->setActiveSubWindow(w->m_sub);

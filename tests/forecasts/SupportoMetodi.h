@@ -2,13 +2,14 @@
 #pragma once
 
 #include "ArchivioEstr.h"
-#include "CartellaTemporanea.h"
 #include "CodificaPrevisione.h"
 #include "FileMetodi.h"
 #include "RecordMetodo.h"
+#include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QDate>
+#include <QDir>
 #include <initializer_list>
 #include <ostream>
 
@@ -69,17 +70,11 @@ inline void esce(ArchivioEstr& a, int estrazione, int ruota, std::initializer_li
         a.setByte(estrazione, ruota, pos++, quint8(n));
 }
 
-// A program folder with its Metodi folder, where tests store methods as the editor stores them.
-class CartellaConMetodi : public CartellaTemporanea {
-protected:
-    void SetUp() override {
-        CartellaTemporanea::SetUp();
-        QDir().mkpath(percorso("Metodi"));
-    }
-    void salvaMetodo(const QString& nome, const QList<PrevisioneDaSalvare>& previsioni) {
-        RecordMetodo r;
-        for (qsizetype k = 0; k < previsioni.size(); ++k)
-            ASSERT_TRUE(CodificaPrevisione(r, int(k) + 1, previsioni[k]).ok);
-        ASSERT_TRUE(ScriviMetodo(nome, r).ok);
-    }
-};
+// Stores the forecasts in slots 1, 2, ... of a new method file, as the editor stores them.
+inline void salvaMetodo(const QString& nome, const QList<PrevisioneDaSalvare>& previsioni) {
+    RecordMetodo r;
+    for (qsizetype k = 0; k < previsioni.size(); ++k)
+        ASSERT_TRUE(CodificaPrevisione(r, int(k) + 1, previsioni[k]).ok);
+    QDir().mkpath(CartellaMetodi());
+    ASSERT_TRUE(ScriviMetodo(nome, r).ok);
+}

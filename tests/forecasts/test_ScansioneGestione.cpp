@@ -51,7 +51,7 @@ public:
 
 } // namespace
 
-class ScansioneGestioneTest : public CartellaConMetodi {
+class ScansioneGestioneTest : public CartellaTemporanea {
 protected:
     ArchivioEstr archivio = archivioProva(L);
     FintaScansione finestra;

@@ -8,10 +8,14 @@
 
 #include <QFileInfo>
 
-class clsMetodoTest : public CartellaConMetodi {
+class clsMetodoTest : public CartellaTemporanea {
 protected:
     ArchivioEstr archivio = archivioProva(1010);
 
+    void SetUp() override {
+        CartellaTemporanea::SetUp();
+        QDir().mkpath(percorso("Metodi"));
+    }
     RisultatoRicerca verifica(int estrazione, bool tutti = true, const QString& metodo = {},
                               std::optional<int> ultima = std::nullopt) {
         EXPECT_TRUE(archivio.scrivi().ok);
