@@ -200,6 +200,8 @@ TEST_F(frmPrevTest, TriggersDuringAYieldRunOnceTheScanHasEnded) {
     scansioni = 0;
     bool inScansione = false;
     durante([&] {
+        frame->findChild<QAction*>("mnuUtility1")->trigger(); // the open window comes to the front, unloaded
+        EXPECT_EQ(frame->figlio<frmPrev>(), w);
         scegli(w); // its pick and its own scan both wait
         inScansione = w->inScansione();
         EXPECT_EQ(scansioni, 0) << "no second scan runs inside the first";
@@ -255,4 +257,25 @@ TEST_F(frmPrevTest, ClosingTheWindowWhileItsFirstScanYields) {
     // Opening it again works as the first time.
     EXPECT_NE(apri<frmPrev>("mnuUtility1"), nullptr);
     EXPECT_EQ(report("PrevGioco.txt"), InGiocoTutti);
+}
+
+TEST_F(frmPrevTest, TheBarStepsOncePerMethodFile) {
+    frmPrev* w = apri<frmPrev>("mnuUtility1");
+    ASSERT_NE(w, nullptr);
+    QStringList passi;
+    QTimer osserva;
+    osserva.setInterval(0);
+    QObject::connect(&osserva, &QTimer::timeout, [&] {
+        const QString passo = QStringLiteral("%1 di %2 %3")
+                                  .arg(w->prgbar().leggi("Value").toInt())
+                                  .arg(w->prgbar().leggi("Max").toInt())
+                                  .arg(w->prgbar().Visible() ? "visibile" : "nascosta");
+        if (passi.isEmpty() || passi.last() != passo)
+            passi << passo;
+    });
+    osserva.start();
+    w->btnCerca_Click();
+    osserva.stop();
+    EXPECT_EQ(passi, QStringList({"1 di 3 visibile", "2 di 3 visibile", "3 di 3 visibile"}));
+    EXPECT_FALSE(w->prgbar().Visible());
 }
