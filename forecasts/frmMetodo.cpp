@@ -39,20 +39,19 @@ QFont carattere(qreal punti, bool grassetto) {
     return f;
 }
 
-QLabel* etichetta(QWidget* parent, const QString& nome, int indice, const QString& testo, const QRect& posto) {
-    auto* l = new QLabel(testo, parent);
-    l->setObjectName(nome);
+// One counter of the group box: its label (one of the array Label2) and its box, on one line at `top`.
+QLineEdit* contatore(QWidget* gruppo, int indice, const QString& testo, const QString& nome, int top) {
+    auto* l = new QLabel(testo, gruppo);
+    l->setObjectName(QStringLiteral("Label2_%1").arg(indice));
     l->setProperty("Index", indice);
     l->setFont(carattere(9.75, true));
-    l->setGeometry(posto);
-    return l;
-}
-
-QLineEdit* contatore(QWidget* parent, const QString& nome, int top) {
-    auto* t = new QLineEdit(parent);
+    l->setGeometry(Twips::rect(120, top, 1695, 255));
+    auto* t = new QLineEdit(gruppo);
     t->setObjectName(nome);
     t->setReadOnly(true);
+    t->setAccessibleName(testo);
     t->setGeometry(Twips::rect(1920, top, 495, 285));
+    l->setBuddy(t);
     return t;
 }
 } // namespace
@@ -90,6 +89,8 @@ frmMetodo::frmMetodo(MdiFrame* frame)
     VScroll1->setRange(1, 1);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(10);
+    // Every change runs a whole check: a drag checks the draw where it ends, not each draw it passes.
+    VScroll1->setTracking(false);
 
     btnAnnulla = xpcmdbutton::crea(this, QStringLiteral("btnAnnulla"), QStringLiteral("Esci"),
                                    QStringLiteral("Chiudi la finestra"), Twips::rect(840, 5160, 1335, 375));
@@ -102,13 +103,9 @@ frmMetodo::frmMetodo(MdiFrame* frame)
     xpgroupbox1->setCaption(QString());
     xpgroupbox1->setBackColor(0x8000000F);
     xpgroupbox1->setGeometry(Twips::rect(5160, 120, 2895, 1455));
-    etichetta(xpgroupbox1, QStringLiteral("Label2_1"), 1, QStringLiteral("Giocabili"),
-              Twips::rect(120, 240, 1695, 255));
-    etichetta(xpgroupbox1, QStringLiteral("Label2_3"), 3, QStringLiteral("Vincenti"), Twips::rect(120, 600, 1695, 255));
-    etichetta(xpgroupbox1, QStringLiteral("Label2_4"), 4, QStringLiteral("In gioco"), Twips::rect(120, 960, 1695, 255));
-    txtgiocabili = contatore(xpgroupbox1, QStringLiteral("txtgiocabili"), 240);
-    txtvincenti = contatore(xpgroupbox1, QStringLiteral("txtvincenti"), 600);
-    txtingioco = contatore(xpgroupbox1, QStringLiteral("txtingioco"), 960);
+    txtgiocabili = contatore(xpgroupbox1, 1, QStringLiteral("Giocabili"), QStringLiteral("txtgiocabili"), 240);
+    txtvincenti = contatore(xpgroupbox1, 3, QStringLiteral("Vincenti"), QStringLiteral("txtvincenti"), 600);
+    txtingioco = contatore(xpgroupbox1, 4, QStringLiteral("In gioco"), QStringLiteral("txtingioco"), 960);
 
     Frame2 = new QGroupBox(QStringLiteral("Seleziona Metodo"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));

@@ -240,7 +240,7 @@ TEST_F(MetodoTest, EveryScrollValueShowsAndChecksItsDraw) {
                                " Ambate: 10", "", " Esito:", " Negativo", Fine}));
 }
 
-TEST_F(MetodoTest, LargeChangeMovesTenDraws) {
+TEST_F(MetodoTest, LargeChangeMovesTenDrawsAndADragChecksWhereItEnds) {
     prepara(40);
     apri();
     scroll()->setFocus();
@@ -252,6 +252,16 @@ TEST_F(MetodoTest, LargeChangeMovesTenDraws) {
     EXPECT_EQ(contatori(), (QStringList{"2", "1", "0"}));
     QTest::keyClick(scroll(), Qt::Key_PageDown);
     EXPECT_EQ(nestr(), QStringLiteral("30"));
+
+    // A drag checks the draw where it is let go, not every draw it passes.
+    const int prima = controlli();
+    scroll()->setSliderDown(true);
+    for (int v = 30; v >= 22; --v)
+        scroll()->setSliderPosition(v);
+    EXPECT_EQ(controlli(), prima);
+    scroll()->setSliderDown(false);
+    EXPECT_EQ(controlli(), prima + 1);
+    EXPECT_EQ(nestr(), QStringLiteral("21"));
 }
 
 TEST_F(MetodoTest, ScegliChecksTheChosenMethodTwiceAndTuttiAllAgain) {
