@@ -3,6 +3,7 @@
 
 #include "AggiornaViaInternet.h"
 #include "frmInfo.h"
+#include "frmInsPrev.h"
 #include "frmInserisci.h"
 #include "frmModifica.h"
 #include "frmPrincipale.h"
@@ -13,4 +14,5 @@ void registraFinestre() {
     frmPrincipale::registraFinestra(QStringLiteral("frmInserisci"),
                                     [](frmPrincipale* f) { return new frmInserisci(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmModifica"), [](frmPrincipale* f) { return new frmModifica(f); });
+    frmPrincipale::registraFinestra(QStringLiteral("frmInsPrev"), [](frmPrincipale* f) { return new frmInsPrev(f); });
 }
