@@ -76,6 +76,7 @@ QGroupBox* cornice(QWidget* contenitore, const char* nome, const QString& captio
 QLabel* etichetta(QWidget* contenitore, const char* nome, const QString& testo, const QRect& posto) {
     auto* l = new QLabel(testo, contenitore);
     l->setObjectName(QString::fromLatin1(nome));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     l->setGeometry(posto);
     return l;
 }
@@ -119,6 +120,8 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
     etichetta(Frame2, "Label13", QStringLiteral("del"), Twips::rect(2640, 480, 495, 375));
     lbldataestrLbl = ControlliFinestra::etichetta(Frame2, QStringLiteral("lbldataestr"), QString(),
                                                   Twips::rect(3240, 480, 1455, 375), false);
+    lblnestr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbldataestrLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     VScroll1 = new QScrollBar(Qt::Vertical, Frame2);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setGeometry(Twips::rect(4440, 960, 375, 3975));
@@ -144,11 +147,13 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
     QPalette giallo = Frame3->palette();
     giallo.setColor(QPalette::Window, coloreVb(0x00C0FFFF));
     Frame3->setPalette(giallo);
-    const QPalette normale = palette();
+    // The frames inside it keep the face colour of the window's frames.
     const auto dentroGiallo = [&](const char* nome, const QString& caption, const QRect& posto) {
         QGroupBox* f = cornice(Frame3, nome, caption, posto);
         f->setAutoFillBackground(true);
-        f->setPalette(normale);
+        QPalette p = f->palette();
+        p.setColor(QPalette::Window, coloreVb(0x8000000F));
+        f->setPalette(p);
         return f;
     };
 
