@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -88,15 +89,29 @@ QLineEdit* casella(QWidget* contenitore, const char* nome, const QRect& posto) {
     return t;
 }
 
-// An editable combo box: typing a name adds nothing to its list, and no entry is chosen at first.
-QComboBox* comboModificabile(QWidget* contenitore, const char* nome, const QRect& posto) {
-    auto* c = new QComboBox(contenitore);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setGeometry(posto);
-    return c;
-}
+// An editable combo box whose typing only types: no name is completed, added to the list or picked by Enter, so
+// a method or forecast is chosen only by picking it from the list.
+class ComboModificabile : public QComboBox {
+public:
+    ComboModificabile(QWidget* contenitore, const char* nome, const QRect& posto) : QComboBox(contenitore) {
+        setObjectName(QString::fromLatin1(nome));
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+        setCompleter(nullptr);
+        setGeometry(posto);
+        lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == lineEdit() && e->type() == QEvent::KeyPress) {
+            const int tasto = static_cast<QKeyEvent*>(e)->key();
+            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
+                return true;
+        }
+        return QComboBox::eventFilter(o, e);
+    }
+};
 
 } // namespace
 
@@ -105,12 +120,12 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
     ControlliFinestra::impostaFont(this);
 
     Frame1 = cornice(this, "Frame1", QStringLiteral("Seleziona Metodo"), Twips::rect(5160, 240, 3495, 975));
-    cmbMetodo = comboModificabile(Frame1, "cmbMetodo", Twips::rect(120, 360, 3255, 360));
+    cmbMetodo = new ComboModificabile(Frame1, "cmbMetodo", Twips::rect(120, 360, 3255, 360));
     cmbMetodo->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
     cmbMetodo->setCurrentIndex(-1);
 
     Frame10 = cornice(this, "Frame10", QStringLiteral("Seleziona Previsione"), Twips::rect(8760, 240, 3975, 975));
-    cmbPrevisione = comboModificabile(Frame10, "cmbPrevisione", Twips::rect(120, 360, 3735, 360));
+    cmbPrevisione = new ComboModificabile(Frame10, "cmbPrevisione", Twips::rect(120, 360, 3735, 360));
 
     // The draw panel: the calculation draw is the one shown here.
     Frame2 = cornice(this, "Frame2", QStringLiteral("Estrazione di Calcolo"), Twips::rect(120, 240, 4935, 5175));

@@ -330,6 +330,16 @@ TEST_F(InsPrevTest, EditModeListsTheForecastsOfTheMethodPicked) {
     // An empty method lists nothing.
     scegliMetodo(QStringLiteral("Metodo 2"));
     EXPECT_TRUE(voci().isEmpty());
+
+    // Typing a name, even with Enter, picks nothing: the list comes from picking an entry only.
+    QLineEdit* testoMetodo = c<QComboBox>("cmbMetodo")->lineEdit();
+    const int nomi = c<QComboBox>("cmbMetodo")->count();
+    testoMetodo->clear();
+    QTest::keyClicks(testoMetodo, QStringLiteral("metodo 1"));
+    QTest::keyClick(testoMetodo, Qt::Key_Return);
+    EXPECT_EQ(c<QComboBox>("cmbMetodo")->currentText(), QStringLiteral("metodo 1"));
+    EXPECT_TRUE(voci().isEmpty());
+    EXPECT_EQ(c<QComboBox>("cmbMetodo")->count(), nomi);
 }
 
 TEST_F(InsPrevTest, PickingAForecastShowsItsDrawAndRebuildsItsFields) {
