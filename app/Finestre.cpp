@@ -3,6 +3,7 @@
 
 #include "AggiornaViaInternet.h"
 #include "frmInfo.h"
+#include "frmInsPrev.h"
 #include "frmInserisci.h"
 #include "frmMetodo.h"
 #include "frmModifica.h"
@@ -15,4 +16,5 @@ void registraFinestre() {
                                     [](frmPrincipale* f) { return new frmInserisci(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmModifica"), [](frmPrincipale* f) { return new frmModifica(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmMetodo"), [](frmPrincipale* f) { return new frmMetodo(f); });
+    frmPrincipale::registraFinestra(QStringLiteral("frmInsPrev"), [](frmPrincipale* f) { return new frmInsPrev(f); });
 }

@@ -71,12 +71,9 @@ frmMetodo::frmMetodo(MdiFrame* frame)
     lbldataestrLbl = ControlliFinestra::etichetta(this, QStringLiteral("lbldataestr"), QString(),
                                                   Twips::rect(3360, 480, 1455, 375), true);
     ControlliFinestra::cornice(this, 240, 960, 1335, 4095);
-    const QList<QLabel*> ruote = ControlliFinestra::nomiRuote(this, 360, 1080);
-    for (QLabel* l : ruote) {
+    const QList<QLabel*> ruote = ControlliFinestra::nomiRuote(this, 360, 1080, 975);
+    for (QLabel* l : ruote)
         l->setFont(carattere(9.75, true));
-        if (l != ruote.last()) // "Nazionale" keeps its wider label
-            l->resize(Twips::size(975, 255));
-    }
     ruote.first()->setProperty("Index", 5);
 
     for (NumberCell* c : m_griglia.celle())

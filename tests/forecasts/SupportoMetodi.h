@@ -3,9 +3,11 @@
 
 #include "ArchivioEstr.h"
 #include "RecordMetodo.h"
+#include "TestiPrevisione.h"
 
 #include <QDate>
 #include <initializer_list>
+#include <ostream>
 
 // Writes bytes into a row of a slot from position 1 on.
 inline void scriviRiga(RecordMetodo& r, int slot, int riga, std::initializer_list<int> valori) {
@@ -36,4 +38,11 @@ inline void esce(ArchivioEstr& a, int estrazione, int ruota, std::initializer_li
     int pos = 1;
     for (const int n : numeri)
         a.setByte(estrazione, ruota, pos++, quint8(n));
+}
+
+// The editor's texts in a failed comparison.
+inline void PrintTo(const TestiPrevisione& t, std::ostream* os) {
+    *os << "{telefono \"" << t.telefono.toStdString() << "\", ruote \"" << t.ruote.toStdString() << "\", colpi \""
+        << t.colpi.toStdString() << "\", ambate \"" << t.ambate.toStdString() << "\", ambi \"" << t.ambi.toStdString()
+        << "\", sorti \"" << t.sorti.toStdString() << "\"}";
 }
