@@ -26,15 +26,17 @@ QLabel* etichetta(QWidget* finestra, const QString& nome, const QString& testo, 
     return l;
 }
 
-void nomiRuote(QWidget* finestra, int left, int top) {
+QList<QLabel*> nomiRuote(QWidget* finestra, int left, int top, int larghezza) {
     static const char* const nomi[11][2] = {
         {"Label2", "Bari"},    {"Label21", "Cagliari"}, {"Label20", "Firenze"},  {"Label19", "Genova"},
         {"Label18", "Milano"}, {"Label17", "Napoli"},   {"Label16", "Palermo"},  {"Label15", "Roma"},
         {"Label14", "Torino"}, {"Label12", "Venezia"},  {"Label3", "Nazionale"},
     };
+    QList<QLabel*> etichette;
     for (int r = 0; r < 11; ++r)
-        etichetta(finestra, QString::fromLatin1(nomi[r][0]), QString::fromLatin1(nomi[r][1]),
-                  Twips::rect(left, top + 360 * r, 1095, 255), false);
+        etichette << etichetta(finestra, QString::fromLatin1(nomi[r][0]), QString::fromLatin1(nomi[r][1]),
+                               Twips::rect(left, top + 360 * r, r == 10 ? 1095 : larghezza, 255), false);
+    return etichette;
 }
 
 QFrame* cornice(QWidget* finestra, int left, int top, int width, int height) {

@@ -4,6 +4,7 @@
 
 #include "MdiFrame.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -19,8 +20,9 @@ void impostaFont(QWidget* finestra);
 // A label at a place in pixels; bold, and 12 points when `grande`.
 QLabel* etichetta(QWidget* finestra, const QString& nome, const QString& testo, const QRect& posto, bool grande);
 
-// The eleven wheel names, bold, 1095 x 255 twips each, one every 360 twips from `top`, in wheel order.
-void nomiRuote(QWidget* finestra, int left, int top);
+// The eleven wheel names, bold, `larghezza` x 255 twips each ("Nazionale" always 1095 wide), one every 360 twips
+// from `top`; returned in wheel order.
+QList<QLabel*> nomiRuote(QWidget* finestra, int left, int top, int larghezza = 1095);
 
 // The rectangle Shape6 drawn around the wheel names, behind them.
 QFrame* cornice(QWidget* finestra, int left, int top, int width, int height);

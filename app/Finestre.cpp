@@ -3,7 +3,9 @@
 
 #include "AggiornaViaInternet.h"
 #include "frmInfo.h"
+#include "frmInsPrev.h"
 #include "frmInserisci.h"
+#include "frmMetodo.h"
 #include "frmModifica.h"
 #include "frmPrev.h"
 #include "frmPrincipale.h"
@@ -15,6 +17,8 @@ void registraFinestre() {
     frmPrincipale::registraFinestra(QStringLiteral("frmInserisci"),
                                     [](frmPrincipale* f) { return new frmInserisci(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmModifica"), [](frmPrincipale* f) { return new frmModifica(f); });
+    frmPrincipale::registraFinestra(QStringLiteral("frmMetodo"), [](frmPrincipale* f) { return new frmMetodo(f); });
+    frmPrincipale::registraFinestra(QStringLiteral("frmInsPrev"), [](frmPrincipale* f) { return new frmInsPrev(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmPrev"), [](frmPrincipale* f) { return new frmPrev(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmVinc"), [](frmPrincipale* f) { return new frmVinc(f); });
 }

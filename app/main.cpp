@@ -1,6 +1,8 @@
 // Varnello: starts the main frame.
+#include "FileMetodi.h"
 #include "Finestre.h"
 #include "Fonts.h"
+#include "MessageBox.h"
 #include "frmPrincipale.h"
 
 #include <QApplication>
@@ -11,8 +13,13 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvane Previsioni"));
     installaSostituzioniFont();
     registraFinestre();
+    // A first start finds the two methods that the method lists offer.
+    const RisultatoScrittura metodi = CreaMetodiIniziali();
 
     frmPrincipale frame;
     frame.show();
+    if (!metodi.ok)
+        MsgBox(QStringLiteral("Impossibile creare i metodi iniziali: %1").arg(metodi.errore), vb::vbExclamation,
+               QStringLiteral("Attenzione"), &frame);
     return app.exec();
 }

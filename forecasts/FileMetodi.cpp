@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 #ifdef Q_OS_UNIX
@@ -18,16 +19,6 @@ namespace {
 
 constexpr int Fine = 0;    // ends a list
 constexpr int Chiude = 99; // closes a group of ambi secchi or sorti superiori
-
-// Blanks only, as typed names are trimmed; other white space is part of the name.
-QString senzaSpazi(const QString& s) {
-    qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == QLatin1Char(' '))
-        ++a;
-    while (b > a && s[b - 1] == QLatin1Char(' '))
-        --b;
-    return s.mid(a, b - a);
-}
 
 enum class Lettura { Letto, Mancante, Errore };
 
@@ -83,16 +74,44 @@ QString dueCifre(int v) {
 
 } // namespace
 
+QString SenzaSpazi(const QString& s) {
+    qsizetype a = 0, b = s.size();
+    while (a < b && s[a] == QLatin1Char(' '))
+        ++a;
+    while (b > a && s[b - 1] == QLatin1Char(' '))
+        --b;
+    return s.mid(a, b - a);
+}
+
 QString CartellaMetodi() {
     return Globals::FileProgramma(QStringLiteral("Metodi"));
 }
 
+RisultatoScrittura CreaMetodiIniziali() {
+    const QString cartella = CartellaMetodi();
+    if (QFileInfo::exists(cartella))
+        return {true, {}};
+    if (!QDir().mkpath(cartella))
+        return {false, QStringLiteral("Impossibile creare la cartella %1.").arg(QDir::toNativeSeparators(cartella))};
+    for (const QString& nome : {QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")}) {
+        const RisultatoScrittura r = scriviFileIntero(FileMetodo(nome, cartella), {});
+        if (!r.ok)
+            return r;
+    }
+    return {true, {}};
+}
+
 QString FileMetodo(const QString& nome, const QString& cartella) {
-    const QString file = senzaSpazi(nome);
+    const QString file = SenzaSpazi(nome);
     // A typed name such as ../x or a/b must not reach files outside the method folder.
     if (file.contains(QLatin1Char('/')) || file.contains(QDir::separator()) || file.contains(QChar(0)))
         return {};
     return cartella + QLatin1Char('/') + file + QStringLiteral(".dat");
+}
+
+bool EsisteMetodo(const QString& nome) {
+    const QString path = FileMetodo(nome);
+    return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
 QStringList ElencaMetodi(bool tutti, const QString& testoCombo, const QString& cartella) {

@@ -8,11 +8,20 @@
 #include <QString>
 #include <QStringList>
 
+// The text without the blanks at its ends; other white space stays. Method names and the editor's texts are
+// trimmed this way.
+QString SenzaSpazi(const QString& s);
+
 // The folder Metodi below the program folder.
 QString CartellaMetodi();
+// On a first start, when the program folder has no Metodi folder: creates it with the empty methods
+// "Metodo 1" and "Metodo 2", the two that the method lists offer. An existing folder is left as it is.
+RisultatoScrittura CreaMetodiIniziali();
 // The file of a method: the name without leading and trailing blanks, then ".dat". Empty when the name would
 // lead outside the folder (it holds a path separator).
 QString FileMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
+// Whether the method has its file (a plain file, possibly empty).
+bool EsisteMetodo(const QString& nome);
 
 // The method list of a run. tutti: every file of Metodi whose name contains ".dat", named by the text before
 // the first ".dat", in code-point order of the names; otherwise the single name typed or chosen, unchanged.

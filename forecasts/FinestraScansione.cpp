@@ -15,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -148,12 +147,7 @@ bool FinestraScansione::eventFilter(QObject* o, QEvent* e) {
 
 void FinestraScansione::Form_Load() {
     convenzione(7635, 7125, 1000, 3000);
-    if (QWidget* sub = subWindow()) {
-        // A fixed dialog border: no minimise and maximise boxes, no resizing.
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint);
-        sub->setFixedSize(sub->size());
-    }
+    bordoFisso();
     btnCerca_Click();
 }
 

@@ -19,3 +19,11 @@ void RecordMetodo::svuota(int slot) {
         for (int pos = 1; pos <= Posizioni; ++pos)
             setByte(slot, riga, pos, 0);
 }
+
+void RecordMetodo::elimina(int slot) {
+    for (int k = slot; k < Slot; ++k)
+        for (int riga = 0; riga < Righe; ++riga)
+            for (int pos = 1; pos <= Posizioni; ++pos)
+                setByte(k, riga, pos, byte(k + 1, riga, pos));
+    svuota(Slot);
+}

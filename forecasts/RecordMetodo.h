@@ -43,6 +43,9 @@ public:
     int estrazione(int slot) const { return 100 * byte(slot, RigaEstrazione, 1) + byte(slot, RigaEstrazione, 2); }
     // Sets all seven rows of the slot to 0.
     void svuota(int slot);
+    // Removes the slot's forecast: the later slots move down by one and slot 10 is cleared, so the used slots
+    // stay contiguous.
+    void elimina(int slot);
 
     // The raw storage, for reading a file straight into the record.
     char* dati() { return reinterpret_cast<char*>(m_data.data()); }

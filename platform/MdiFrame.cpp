@@ -113,6 +113,14 @@ void ChildWindow::convenzione(int width, int height, int topOffset, int leftOffs
         target->move(Twips::px(m_frame->Left() + leftOffset), Twips::px(m_frame->Top() + topOffset));
 }
 
+void ChildWindow::bordoFisso() {
+    if (!m_sub)
+        return;
+    m_sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint);
+    m_sub->setFixedSize(m_sub->size());
+}
+
 void ChildWindow::closeEvent(QCloseEvent* e) {
     if (!m_unloaded && !Form_QueryUnload()) {
         e->ignore();

@@ -73,6 +73,8 @@ protected:
     // The child-window convention: close the other children (when asked), take the size, then sit at the
     // frame's Top and Left plus the offsets, inside the frame's client area. All values in twips.
     void convenzione(int width, int height, int topOffset, int leftOffset, bool chiudiAltri = true);
+    // A fixed dialog border at the size the window has now: no minimise and maximise boxes, no resizing.
+    void bordoFisso();
     // The window's own last word before it goes; return false to stay open.
     virtual bool Form_QueryUnload() { return true; }
     void closeEvent(QCloseEvent* e) override;

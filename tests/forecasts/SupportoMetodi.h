@@ -5,6 +5,7 @@
 #include "CodificaPrevisione.h"
 #include "FileMetodi.h"
 #include "RecordMetodo.h"
+#include "TestiPrevisione.h"
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -77,4 +78,11 @@ inline void salvaMetodo(const QString& nome, const QList<PrevisioneDaSalvare>& p
         ASSERT_TRUE(CodificaPrevisione(r, int(k) + 1, previsioni[k]).ok);
     QDir().mkpath(CartellaMetodi());
     ASSERT_TRUE(ScriviMetodo(nome, r).ok);
+}
+
+// The editor's texts in a failed comparison.
+inline void PrintTo(const TestiPrevisione& t, std::ostream* os) {
+    *os << "{telefono \"" << t.telefono.toStdString() << "\", ruote \"" << t.ruote.toStdString() << "\", colpi \""
+        << t.colpi.toStdString() << "\", ambate \"" << t.ambate.toStdString() << "\", ambi \"" << t.ambi.toStdString()
+        << "\", sorti \"" << t.sorti.toStdString() << "\"}";
 }

@@ -52,3 +52,20 @@ TEST(SalvaAtomico, WriteThatFailsMidwayLeavesOldFile) {
     EXPECT_EQ(leggi(p), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
 }
+
+TEST(SalvaAtomico, SmallWriteThatFailsWhenFlushedLeavesOldFile) {
+    // A method file's 12600 bytes fit the write buffer: the failure only shows when the buffer is flushed.
+    QTemporaryDir dir;
+    const QString p = dir.filePath("m.dat");
+    const QByteArray old(1000, 'o');
+    ASSERT_TRUE(scriviFileIntero(p, old).ok);
+    RisultatoScrittura r;
+    {
+        const LimiteFile limite(4096);
+        ASSERT_TRUE(limite.attivo());
+        r = scriviFileIntero(p, QByteArray(12600, 'n'));
+    }
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.errore.isEmpty());
+    EXPECT_EQ(leggi(p), old);
+}

@@ -1,0 +1,275 @@
+// The check window.
+#include "frmMetodo.h"
+
+#include "ArchivioEstr.h"
+#include "CercaEstrazione.h"
+#include "ColoreVb.h"
+#include "ControlliFinestra.h"
+#include "Globals.h"
+#include "MessageBox.h"
+#include "NumberCell.h"
+#include "StampaReport.h"
+#include "Twips.h"
+#include "VisoreReport.h"
+#include "clsGestione.h"
+#include "clsMetodo.h"
+#include "xpcmdbutton.h"
+#include "xpgroupbox.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+const QString Attenzione = QStringLiteral("Attenzione");
+const QString DomandaStampa = QStringLiteral("Stampo la previsione?");
+const QString MsgNonEseguita = QStringLiteral("La verifica delle previsioni non è stata eseguita.");
+const QString MsgInterrotta =
+    QStringLiteral("La verifica delle previsioni si è interrotta: i conteggi e il report mostrano solo le "
+                   "previsioni esaminate fino a quel punto.");
+
+QFont carattere(qreal punti, bool grassetto) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(punti);
+    f.setBold(grassetto);
+    return f;
+}
+
+// One counter of the group box: its label (one of the array Label2) and its box, on one line at `top`.
+QLineEdit* contatore(QWidget* gruppo, int indice, const QString& testo, const QString& nome, int top) {
+    auto* l = new QLabel(testo, gruppo);
+    l->setObjectName(QStringLiteral("Label2_%1").arg(indice));
+    l->setProperty("Index", indice);
+    l->setFont(carattere(9.75, true));
+    l->setGeometry(Twips::rect(120, top, 1695, 255));
+    auto* t = new QLineEdit(gruppo);
+    t->setObjectName(nome);
+    t->setReadOnly(true);
+    t->setAccessibleName(testo);
+    t->setGeometry(Twips::rect(1920, top, 495, 285));
+    l->setBuddy(t);
+    return t;
+}
+} // namespace
+
+frmMetodo::frmMetodo(MdiFrame* frame)
+    : ChildWindow(frame, QStringLiteral("frmMetodo")),
+      m_griglia(this, DisposizioneGriglia{1680, 960, 600, 360, 495, 375}) {
+    setCaption(QStringLiteral("Quorvane Previsione"));
+    ControlliFinestra::impostaFont(this);
+
+    ControlliFinestra::etichetta(this, QStringLiteral("Label1"), QStringLiteral("Estrazione n°"),
+                                 Twips::rect(240, 480, 1695, 375), true);
+    lblnestr = ControlliFinestra::etichetta(this, QStringLiteral("lblnestr"), QString(),
+                                            Twips::rect(2040, 480, 615, 375), true);
+    ControlliFinestra::etichetta(this, QStringLiteral("Label13"), QStringLiteral("del"),
+                                 Twips::rect(2760, 480, 495, 375), true);
+    lbldataestrLbl = ControlliFinestra::etichetta(this, QStringLiteral("lbldataestr"), QString(),
+                                                  Twips::rect(3360, 480, 1455, 375), true);
+    ControlliFinestra::cornice(this, 240, 960, 1335, 4095);
+    const QList<QLabel*> ruote = ControlliFinestra::nomiRuote(this, 360, 1080, 975);
+    for (QLabel* l : ruote)
+        l->setFont(carattere(9.75, true));
+    ruote.first()->setProperty("Index", 5);
+
+    for (NumberCell* c : m_griglia.celle())
+        c->setFont(carattere(9.75, true));
+    grigiaCelle();
+
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setGeometry(Twips::rect(4680, 960, 375, 3975));
+    VScroll1->setRange(1, 1);
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(10);
+    // Every change runs a whole check: a drag checks the draw where it ends, not each draw it passes.
+    VScroll1->setTracking(false);
+
+    btnAnnulla = xpcmdbutton::crea(this, QStringLiteral("btnAnnulla"), QStringLiteral("Esci"),
+                                   QStringLiteral("Chiudi la finestra"), Twips::rect(840, 5160, 1335, 375));
+    btnTrova = xpcmdbutton::crea(this, QStringLiteral("btnTrova"), QStringLiteral("Cerca Estrazione"),
+                                 QStringLiteral("Cerca Estrazione di gioco"), Twips::rect(2520, 5160, 1455, 375));
+
+    // The counters of the last check, inside the group box; they show results, nobody types into them.
+    xpgroupbox1 = new xpgroupbox(this, QStringLiteral("xpgroupbox1"));
+    xpgroupbox1->setFont(carattere(8.25, false));
+    xpgroupbox1->setCaption(QString());
+    xpgroupbox1->setBackColor(0x8000000F);
+    xpgroupbox1->setGeometry(Twips::rect(5160, 120, 2895, 1455));
+    txtgiocabili = contatore(xpgroupbox1, 1, QStringLiteral("Giocabili"), QStringLiteral("txtgiocabili"), 240);
+    txtvincenti = contatore(xpgroupbox1, 3, QStringLiteral("Vincenti"), QStringLiteral("txtvincenti"), 600);
+    txtingioco = contatore(xpgroupbox1, 4, QStringLiteral("In gioco"), QStringLiteral("txtingioco"), 960);
+
+    Frame2 = new QGroupBox(QStringLiteral("Seleziona Metodo"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setFont(carattere(9.75, true));
+    Frame2->setGeometry(Twips::rect(8160, 120, 4335, 1455));
+    const char* const opzioni[2] = {"Tutti", "Scegli"};
+    for (int i = 0; i < 2; ++i) {
+        optSelMetodo[i] = new QRadioButton(QString::fromLatin1(opzioni[i]), Frame2);
+        optSelMetodo[i]->setObjectName(QStringLiteral("optSelMetodo_%1").arg(i));
+        optSelMetodo[i]->setProperty("Index", i);
+        optSelMetodo[i]->setFont(carattere(8.25, true));
+        optSelMetodo[i]->setGeometry(Twips::rect(120, 360 + 480 * i, 1095, 375));
+    }
+    optSelMetodo[0]->setChecked(true);
+
+    cmbMetodo = new QComboBox(Frame2);
+    cmbMetodo->setObjectName(QStringLiteral("cmbMetodo"));
+    cmbMetodo->setEditable(true);
+    // A typed name is used as it is; Enter must not add it to the list.
+    cmbMetodo->setInsertPolicy(QComboBox::NoInsert);
+    cmbMetodo->setFont(carattere(9.75, false));
+    cmbMetodo->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
+    cmbMetodo->setCurrentIndex(-1);
+    cmbMetodo->setGeometry(Twips::rect(1200, 840, 3015, 360));
+    cmbMetodo->setEnabled(false);
+
+    RichTextBox1 = new VisoreReport(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setFont(carattere(9.75, false));
+    RichTextBox1->setGeometry(Twips::rect(5160, 1680, 7335, 4095));
+
+    btnStampa = xpcmdbutton::crea(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"),
+                                  QStringLiteral("Stampa Previsione"), Twips::rect(7680, 5880, 1455, 375));
+
+    QWidget::setTabOrder(m_griglia.txtestr(GrigliaEstr::Celle - 1), VScroll1);
+    QWidget::setTabOrder(VScroll1, btnAnnulla);
+    QWidget::setTabOrder(btnAnnulla, btnTrova);
+    QWidget::setTabOrder(btnTrova, optSelMetodo[0]);
+    QWidget::setTabOrder(optSelMetodo[0], optSelMetodo[1]);
+    QWidget::setTabOrder(optSelMetodo[1], cmbMetodo);
+    QWidget::setTabOrder(cmbMetodo, RichTextBox1);
+    QWidget::setTabOrder(RichTextBox1, btnStampa);
+
+    // Setting the value or the selection from code runs the handler at once, as a change by the user does.
+    connect(VScroll1, &QScrollBar::valueChanged, this, &frmMetodo::VScroll1_Change);
+    for (int i = 0; i < 2; ++i)
+        connect(optSelMetodo[i], &QRadioButton::toggled, this, [this, i](bool scelto) {
+            if (scelto)
+                optSelMetodo_Click(i);
+        });
+    connect(cmbMetodo, &QComboBox::activated, this, [this](int i) {
+        m_indiceMetodo = i;
+        cmbMetodo_Click();
+    });
+    connect(cmbMetodo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_indiceMetodo = -1; });
+    connect(btnAnnulla, &xpcmdbutton::Click, this, &frmMetodo::btnAnnulla_Click);
+    connect(btnTrova, &xpcmdbutton::Click, this, &frmMetodo::btnTrova_Click);
+    connect(btnStampa, &xpcmdbutton::Click, this, &frmMetodo::btnStampa_Click);
+}
+
+void frmMetodo::Form_Load() {
+    convenzione(12660, 6960, 200, 630);
+    bordoFisso();
+
+    m_UltimaEstr = ArchivioEstr::carica().conta();
+    VScroll1->setMaximum(m_UltimaEstr + 1);
+    // With at least one draw this moves the value, which shows and checks the last draw at once.
+    VScroll1->setValue(VScroll1->maximum());
+    clsGestione().Visualizza(*this, m_EstrVis);
+}
+
+void frmMetodo::setLblnestr(const QString& t) {
+    lblnestr->setText(t);
+}
+void frmMetodo::setLbldataestr(const QString& t) {
+    lbldataestrLbl->setText(t);
+}
+QString frmMetodo::lbldataestr() const {
+    return lbldataestrLbl->text();
+}
+void frmMetodo::setVScroll1Max(int v) {
+    VScroll1->setMaximum(v);
+}
+void frmMetodo::setVScroll1Value(int v) {
+    VScroll1->setValue(v);
+}
+
+void frmMetodo::VScroll1_Change() {
+    const int v = VScroll1->value();
+    m_EstrVis = v <= 1 ? 1 : v - 1;
+    clsGestione().Visualizza(*this, m_EstrVis);
+    grigiaCelle();
+    verifica();
+}
+
+void frmMetodo::grigiaCelle() {
+    for (NumberCell* c : m_griglia.celle()) {
+        QPalette pal = c->palette();
+        pal.setColor(QPalette::Base, coloreVb(GrigioCelle));
+        c->setPalette(pal);
+    }
+}
+
+void frmMetodo::verifica() {
+    RisultatoRicerca r;
+    {
+        // The engine closes the report when it goes; only then is the report read back.
+        clsMetodo motore;
+        r = motore.ricerca({optSelMetodo[0]->isChecked(), cmbMetodo->currentText(), m_EstrVis, m_UltimaEstr});
+    }
+    if (!r.reportCreato) {
+        // Nothing was checked: an earlier report must not pass for this draw's.
+        txtgiocabili->clear();
+        txtvincenti->clear();
+        txtingioco->clear();
+        RichTextBox1->clear();
+        MsgBox(MsgNonEseguita + QLatin1Char('\n') + r.errore, vb::vbExclamation, Attenzione, this);
+        emit verificato();
+        return;
+    }
+    txtvincenti->setText(QString::number(r.NumVincenti));
+    txtgiocabili->setText(QString::number(r.NumPrevisione - r.NumNonGiocabili));
+    txtingioco->setText(QString::number(r.NumInGioco));
+    RichTextBox1->LoadFile(Globals::FileProgramma(clsMetodo::NomeReport()));
+    // A check cut short still shows what it reached, but not as if it were complete.
+    if (!r.completa)
+        MsgBox(MsgInterrotta + QLatin1Char('\n') + r.errore, vb::vbExclamation, Attenzione, this);
+    emit verificato();
+}
+
+void frmMetodo::cmbMetodo_Click() {
+    verifica();
+}
+
+void frmMetodo::selezionaPrimoMetodo() {
+    const bool cambia = m_indiceMetodo != 0;
+    m_indiceMetodo = 0;
+    cmbMetodo->setCurrentIndex(0);
+    cmbMetodo->setEditText(cmbMetodo->itemText(0));
+    if (cambia)
+        cmbMetodo_Click();
+}
+
+void frmMetodo::optSelMetodo_Click(int Index) {
+    if (Index == 0) {
+        cmbMetodo->setEnabled(false);
+    } else {
+        cmbMetodo->setEnabled(true);
+        selezionaPrimoMetodo();
+    }
+    verifica();
+}
+
+void frmMetodo::btnTrova_Click() {
+    CercaEstrazione::esegui(
+        *this, VScroll1->minimum(), VScroll1->maximum(),
+        [this](int n) {
+            VScroll1->setValue(n + 1);
+            clsGestione().Visualizza(*this, n);
+        },
+        CercaEstrazione::AzioneData(), this);
+}
+
+void frmMetodo::btnStampa_Click() {
+    stampaReport(*RichTextBox1, DomandaStampa, this);
+}
+
+void frmMetodo::btnAnnulla_Click() {
+    Unload();
+}

@@ -1,0 +1,84 @@
+// The check window "Quorvane Previsione": one draw of the archive, the check of the forecasts calculated there,
+// its three counters and its report.
+#pragma once
+
+#include "FormEstrazione.h"
+#include "GrigliaEstr.h"
+#include "MdiFrame.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QScrollBar;
+class VisoreReport;
+class xpcmdbutton;
+class xpgroupbox;
+
+class frmMetodo : public ChildWindow, public FormEstrazione {
+    Q_OBJECT
+public:
+    explicit frmMetodo(MdiFrame* frame);
+
+    // Goes to the last draw of the archive, which shows and checks it.
+    void Form_Load() override;
+
+    // The window contract: labels, cells and scroll bar.
+    void setLblnestr(const QString& t) override;
+    void setLbldataestr(const QString& t) override;
+    QString lbldataestr() const override;
+    QString txtestrText(int k) const override { return m_griglia.testo(k); }
+    void setTxtestrMask(int k, const QString& m) override { m_griglia.setMaschera(k, m); }
+    void setTxtestrText(int k, const QString& t) override { m_griglia.setTesto(k, t); }
+    void setVScroll1Max(int v) override;
+    void setVScroll1Value(int v) override;
+
+    const GrigliaEstr& griglia() const { return m_griglia; }
+    QScrollBar* scrollBar() const { return VScroll1; }
+    // The index of the draw shown.
+    int EstrVis() const { return m_EstrVis; }
+    // The draw count taken at load.
+    int UltimaEstr() const { return m_UltimaEstr; }
+
+    void VScroll1_Change();
+    void cmbMetodo_Click();
+    void optSelMetodo_Click(int Index);
+    void btnTrova_Click();
+    void btnStampa_Click();
+    void btnAnnulla_Click();
+
+    static constexpr quint32 GrigioCelle = 0x00C0C0C0;
+
+signals:
+    // A check of the draw shown has run and its counters and report are on show.
+    void verificato();
+
+private:
+    // Runs the check of the draw shown with the current method choice, then shows its counters and report.
+    void verifica();
+    // Selects the first method of the list, as choosing "Scegli" does; the change raises cmbMetodo_Click.
+    void selezionaPrimoMetodo();
+    void grigiaCelle();
+
+    QLabel* lblnestr = nullptr;
+    QLabel* lbldataestrLbl = nullptr;
+    GrigliaEstr m_griglia;
+    QScrollBar* VScroll1 = nullptr;
+    xpcmdbutton* btnAnnulla = nullptr;
+    xpcmdbutton* btnTrova = nullptr;
+    xpgroupbox* xpgroupbox1 = nullptr;
+    QLineEdit* txtgiocabili = nullptr;
+    QLineEdit* txtvincenti = nullptr;
+    QLineEdit* txtingioco = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QRadioButton* optSelMetodo[2] = {nullptr, nullptr};
+    QComboBox* cmbMetodo = nullptr;
+    VisoreReport* RichTextBox1 = nullptr;
+    xpcmdbutton* btnStampa = nullptr;
+
+    int m_EstrVis = 1;
+    int m_UltimaEstr = 0;
+    // The list item the method box stands on: -1 once the user types over it, as for a list box's ListIndex.
+    int m_indiceMetodo = -1;
+};
