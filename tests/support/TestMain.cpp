@@ -1,4 +1,5 @@
 // Test main: an offscreen QApplication and message boxes answered by the seam.
+#include "Fonts.h"
 #include "MessageBox.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VarnelloTest"));
+    installaSostituzioniFont(); // the windows see the same fonts as in the program
     DialogSeam::attiva(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
