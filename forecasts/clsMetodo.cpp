@@ -3,27 +3,8 @@
 
 #include "FileMetodi.h"
 #include "Globals.h"
+#include "LetturaArchivio.h"
 #include "TestiEsito.h"
-
-#include <QFile>
-
-namespace {
-
-// The archive of the program folder, as ArchivioEstr::carica() reads it, but telling an unreadable file
-// apart from a missing one (which is created empty).
-ArchivioEstr leggiArchivio(QString& errore) {
-    QFile f(ArchivioEstr::Percorso());
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (!f.exists())
-            return ArchivioEstr::carica();
-        errore = QStringLiteral("Impossibile leggere l'archivio delle estrazioni: %1").arg(f.errorString());
-        return {};
-    }
-    const QByteArray bytes = f.read(ArchivioEstr::Dimensione);
-    return ArchivioEstr::daByte(bytes);
-}
-
-} // namespace
 
 clsMetodo::clsMetodo() : m_archivio(leggiArchivio(m_erroreArchivio)), m_report(Globals::FileProgramma(NomeReport())) {}
 

@@ -1,10 +1,15 @@
-// Helpers for the forecast tests: raw method rows and small archives with chosen numbers.
+// Helpers for the forecast tests: raw method rows, small archives with chosen numbers, forecasts filed into
+// method files, and report lines.
 #pragma once
 
 #include "ArchivioEstr.h"
+#include "CodificaPrevisione.h"
+#include "FileMetodi.h"
 #include "RecordMetodo.h"
 
+#include <QByteArray>
 #include <QDate>
+#include <gtest/gtest.h>
 #include <initializer_list>
 
 // Writes bytes into a row of a slot from position 1 on.
@@ -36,4 +41,30 @@ inline void esce(ArchivioEstr& a, int estrazione, int ruota, std::initializer_li
     int pos = 1;
     for (const int n : numeri)
         a.setByte(estrazione, ruota, pos++, quint8(n));
+}
+
+// A forecast as the editor would file it, dated 1 January 2000, with no plays yet.
+inline PrevisioneDaSalvare previsione(int estrazione, QList<int> ruote, int colpi) {
+    PrevisioneDaSalvare p;
+    p.estrazione = estrazione;
+    p.giorno = 1, p.mese = 1, p.anno = 2000;
+    p.ruote = std::move(ruote);
+    p.colpi = colpi;
+    return p;
+}
+
+// Files the forecasts into slots 1, 2, ... of the method, replacing its file.
+inline void salvaMetodo(const QString& nome, const QList<PrevisioneDaSalvare>& previsioni) {
+    RecordMetodo r;
+    for (qsizetype k = 0; k < previsioni.size(); ++k)
+        ASSERT_TRUE(CodificaPrevisione(r, int(k) + 1, previsioni[k]).ok);
+    ASSERT_TRUE(ScriviMetodo(nome, r).ok);
+}
+
+// Report lines as the file holds them, each ended by CR LF.
+inline QByteArray testo(std::initializer_list<const char*> righe) {
+    QByteArray t;
+    for (const char* r : righe)
+        t += QByteArray(r) + "\r\n";
+    return t;
 }

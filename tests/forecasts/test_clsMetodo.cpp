@@ -1,7 +1,5 @@
 // The check engine: selection by draw, the counters, and whole Esiti.txt reports.
 #include "CartellaTemporanea.h"
-#include "CodificaPrevisione.h"
-#include "FileMetodi.h"
 #include "SupportoMetodi.h"
 #include "clsMetodo.h"
 
@@ -13,22 +11,6 @@ namespace {
 
 enum Ruota { Ba = 1, Ca, Fi, Ge, Mi, Na, Pa, Ro, To, Ve, Naz, Tutte };
 
-QByteArray testo(std::initializer_list<const char*> righe) {
-    QByteArray t;
-    for (const char* r : righe)
-        t += QByteArray(r) + "\r\n";
-    return t;
-}
-
-PrevisioneDaSalvare previsione(int estrazione, QList<int> ruote, int colpi) {
-    PrevisioneDaSalvare p;
-    p.estrazione = estrazione;
-    p.giorno = 1, p.mese = 1, p.anno = 2000;
-    p.ruote = std::move(ruote);
-    p.colpi = colpi;
-    return p;
-}
-
 } // namespace
 
 class clsMetodoTest : public CartellaTemporanea {
@@ -38,12 +20,6 @@ protected:
     void SetUp() override {
         CartellaTemporanea::SetUp();
         QDir().mkpath(percorso("Metodi"));
-    }
-    void salvaMetodo(const QString& nome, const QList<PrevisioneDaSalvare>& previsioni) {
-        RecordMetodo r;
-        for (qsizetype k = 0; k < previsioni.size(); ++k)
-            ASSERT_TRUE(CodificaPrevisione(r, int(k) + 1, previsioni[k]).ok);
-        ASSERT_TRUE(ScriviMetodo(nome, r).ok);
     }
     RisultatoRicerca verifica(int estrazione, bool tutti = true, const QString& metodo = {},
                               std::optional<int> ultima = std::nullopt) {
@@ -240,4 +216,15 @@ TEST_F(clsMetodoTest, AReportThatCannotBeWrittenEndsTheCheckKeepingWhatWasWritte
     EXPECT_EQ(esiti(), testo({" Previsione n.°1", " Metodo: A", " Ruote: Ba", " Ambate: 5", "", " Esito:", " Negativo",
                               "___________________________________"})
                            .left(100));
+}
+
+TEST_F(clsMetodoTest, AnUnreadableArchiveIsTold) {
+    auto p = previsione(1000, {Ba}, 1);
+    p.ambate = {5};
+    salvaMetodo("A", {p});
+    ASSERT_TRUE(QFile::link("/proc/self/mem", percorso("archivion71.dat")));
+    const RisultatoRicerca r = clsMetodo().ricerca({true, {}, 1000, std::nullopt});
+    EXPECT_FALSE(r.completa);
+    EXPECT_TRUE(r.errore.contains("archivio")) << r.errore.toStdString();
+    EXPECT_EQ(r.NumPrevisione, 0);
 }
