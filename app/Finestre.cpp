@@ -3,9 +3,14 @@
 
 #include "AggiornaViaInternet.h"
 #include "frmInfo.h"
+#include "frmInserisci.h"
+#include "frmModifica.h"
 #include "frmPrincipale.h"
 
 void registraFinestre() {
     frmPrincipale::registraFinestra(QStringLiteral("frmInfo"), [](frmPrincipale* f) { return new frmInfo(f); });
     frmPrincipale::registraAggiornamento([](frmPrincipale* f) { aggiornaViaInternet(f); });
+    frmPrincipale::registraFinestra(QStringLiteral("frmInserisci"),
+                                    [](frmPrincipale* f) { return new frmInserisci(f); });
+    frmPrincipale::registraFinestra(QStringLiteral("frmModifica"), [](frmPrincipale* f) { return new frmModifica(f); });
 }

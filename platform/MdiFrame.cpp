@@ -12,11 +12,26 @@ MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(t
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (!sub)
+            return;
+        for (ChildWindow* w : figli())
+            if (w->m_sub == sub) {
+                w->Form_Activate();
+                return;
+            }
+    });
 }
 
-int MdiFrame::Top() const { return Twips::tw(frameGeometry().top()); }
-int MdiFrame::Left() const { return Twips::tw(frameGeometry().left()); }
-void MdiFrame::setTopLeft(int topTwips, int leftTwips) { move(Twips::px(leftTwips), Twips::px(topTwips)); }
+int MdiFrame::Top() const {
+    return Twips::tw(frameGeometry().top());
+}
+int MdiFrame::Left() const {
+    return Twips::tw(frameGeometry().left());
+}
+void MdiFrame::setTopLeft(int topTwips, int leftTwips) {
+    move(Twips::px(leftTwips), Twips::px(topTwips));
+}
 
 QList<ChildWindow*> MdiFrame::figli() const {
     QList<ChildWindow*> out;

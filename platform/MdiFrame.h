@@ -58,6 +58,8 @@ public:
 
     // The window's load work; runs once, when the window is first shown.
     virtual void Form_Load() {}
+    // Runs each time the window becomes the frame's active child, the first time right after its load.
+    virtual void Form_Activate() {}
     // Closes the window for good (it is deleted once control returns to the event loop).
     void Unload();
 

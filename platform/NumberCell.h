@@ -15,6 +15,10 @@ public:
     QString Text() const { return text(); }
     void setText(const QString& t) { QLineEdit::setText(t); }
 
+    // True from the moment a cell refuses to let the focus go until it has taken it back: a control that the
+    // focus was moving to must not act on the press or key that moved it.
+    static bool fuocoTrattenuto();
+
 signals:
     // Raised when the focus is about to leave a cell the user was in; set cancel to keep the focus there.
     void Validate(bool& cancel);

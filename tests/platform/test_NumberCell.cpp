@@ -48,3 +48,28 @@ TEST(NumberCell, CancelledValidateKeepsTheFocus) {
     QTest::qWait(20);
     EXPECT_TRUE(b->hasFocus());
 }
+
+TEST(NumberCell, ACellWhoseWindowPartGoesAwayIsNotChecked) {
+    QWidget w;
+    auto* layout = new QVBoxLayout(&w);
+    auto* parte = new QWidget(&w);
+    auto* a = new NumberCell(parte);
+    auto* b = new NumberCell(&w);
+    layout->addWidget(parte);
+    layout->addWidget(b);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    int validated = 0;
+    QObject::connect(a, &NumberCell::Validate, [&](bool& cancel) {
+        ++validated;
+        cancel = true;
+    });
+    a->setFocus();
+    parte->hide(); // the focus moves on while the cell's part of the window is hidden
+    b->setFocus();
+    QTest::qWait(20);
+    EXPECT_EQ(validated, 0);
+    EXPECT_FALSE(NumberCell::fuocoTrattenuto());
+    EXPECT_TRUE(b->hasFocus());
+}

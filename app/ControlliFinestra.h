@@ -1,0 +1,37 @@
+// Helpers that build what the draw windows have in common: their font, labels, the wheel names in their frame, and
+// the reload that replaces a window by a fresh one.
+#pragma once
+
+#include "MdiFrame.h"
+
+#include <QRect>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace ControlliFinestra {
+
+// The windows' font, MS Sans Serif 8.25, which their controls take as theirs.
+void impostaFont(QWidget* finestra);
+
+// A label at a place in pixels; bold, and 12 points when `grande`.
+QLabel* etichetta(QWidget* finestra, const QString& nome, const QString& testo, const QRect& posto, bool grande);
+
+// The eleven wheel names, bold, 1095 x 255 twips each, one every 360 twips from `top`, in wheel order.
+void nomiRuote(QWidget* finestra, int left, int top);
+
+// The rectangle Shape6 drawn around the wheel names, behind them.
+QFrame* cornice(QWidget* finestra, int left, int top, int width, int height);
+
+// Unloads the window and shows a freshly loaded one of its kind in its place.
+template <class T> void ricarica(T* finestra) {
+    MdiFrame* frame = finestra->frame();
+    const QString nome = finestra->objectName();
+    finestra->Unload();
+    if (frame)
+        frame->mostraFiglio(nome, [frame] { return new T(frame); });
+}
+
+} // namespace ControlliFinestra

@@ -1,0 +1,53 @@
+// Accessibility of the skin controls.
+#include "AccessibileSkin.h"
+
+#include "ControlloSkin.h"
+
+#include <QKeySequence>
+
+namespace {
+QAccessibleInterface* fabbrica(const QString&, QObject* o) {
+    if (auto* c = qobject_cast<ControlloSkin*>(o))
+        return new AccessibileSkin(c);
+    return nullptr;
+}
+} // namespace
+
+AccessibileSkin::AccessibileSkin(ControlloSkin* controllo)
+    : QAccessibleWidget(controllo, controllo->ruoloAccessibile()) {}
+
+void AccessibileSkin::installa() {
+    static const bool fatto = [] {
+        QAccessible::installFactory(fabbrica);
+        return true;
+    }();
+    Q_UNUSED(fatto);
+}
+
+ControlloSkin* AccessibileSkin::controllo() const {
+    return static_cast<ControlloSkin*>(widget());
+}
+
+QString AccessibileSkin::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name)
+        return ControlloSkin::testoSemplice(controllo()->Caption());
+    if (t == QAccessible::Accelerator) {
+        const QChar k = ControlloSkin::tastoDi(controllo()->Caption());
+        return k.isNull() ? QString() : QKeySequence(Qt::ALT | Qt::Key(k.toUpper().unicode())).toString();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+QStringList AccessibileSkin::actionNames() const {
+    return controllo()->isEnabled() ? QStringList{pressAction()} : QStringList{};
+}
+
+void AccessibileSkin::doAction(const QString& azione) {
+    if (azione == pressAction())
+        controllo()->premi();
+}
+
+QStringList AccessibileSkin::keyBindingsForAction(const QString& azione) const {
+    const QString k = text(QAccessible::Accelerator);
+    return azione == pressAction() && !k.isEmpty() ? QStringList{k} : QStringList{};
+}

@@ -1,0 +1,276 @@
+// The clickable skin controls' common plumbing.
+#include "ControlloSkin.h"
+
+#include "AccessibileSkin.h"
+#include "NumberCell.h"
+#include "TastiAccesso.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QtMath>
+
+namespace {
+// The caption as the label shows it: the access key underlined, "&&" as one "&", blanks kept.
+QString htmlDidascalia(const QString& caption) {
+    QString out = QStringLiteral("<span style=\"white-space:pre\">");
+    bool sottolineato = false;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        QChar c = caption.at(i);
+        if (c == QLatin1Char('&') && i + 1 < caption.size()) {
+            c = caption.at(++i);
+            if (c != QLatin1Char('&') && !sottolineato) {
+                sottolineato = true;
+                out += QStringLiteral("<u>") + QString(c).toHtmlEscaped() + QStringLiteral("</u>");
+                continue;
+            }
+        }
+        out += QString(c).toHtmlEscaped();
+    }
+    return out + QStringLiteral("</span>");
+}
+} // namespace
+
+ControlloSkin::ControlloSkin(QWidget* parent, bool hoverDaSubito)
+    : QWidget(parent), m_lbl(new QLabel(this)), m_hover(new SondaHover(this, hoverDaSubito)) {
+    AccessibileSkin::installa();
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    m_lbl->setObjectName(QStringLiteral("lbl"));
+    m_lbl->setTextFormat(Qt::RichText);
+    m_lbl->setAlignment(Qt::AlignCenter);
+    m_lbl->setMouseTracking(true);
+    m_lbl->setAutoFillBackground(false);
+    inoltra(m_lbl, true);
+    connect(m_hover, &SondaHover::uscito, this, [this] { puntatoreUscito(); });
+}
+
+void ControlloSkin::setCaption(const QString& caption) {
+    m_caption = caption;
+    m_lbl->setText(htmlDidascalia(caption));
+    m_lbl->adjustSize();
+    setAccessibleName(testoSemplice(caption));
+    if (m_accessoDaCaption) {
+        const QChar k = tastoDi(caption);
+        setAccessKeys(k.isNull() ? QString() : QString(k));
+    }
+    emit PropertyChanged(QStringLiteral("Caption"));
+    // The label's change event: the control lays itself out again.
+    UserControl_Resize();
+}
+
+void ControlloSkin::setAccessKeys(const QString& tasti) {
+    m_accessKeys = tasti.toLower();
+    if (!m_accessKeys.isEmpty())
+        TastiAccesso::registra(this);
+}
+
+QChar ControlloSkin::tastoDi(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toLower();
+    }
+    return {};
+}
+
+QString ControlloSkin::testoSemplice(const QString& caption) {
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        out += caption.at(i);
+    }
+    return out;
+}
+
+void ControlloSkin::premi() {
+    if (!isEnabled() || !isVisible())
+        return;
+    QPointer<ControlloSkin> self(this);
+    if (focusPolicy() != Qt::NoFocus && !hasFocus()) {
+        setFocus(Qt::ShortcutFocusReason);
+        // A number cell that refuses its value keeps the focus, and the press goes no further.
+        if (!self || NumberCell::fuocoTrattenuto())
+            return;
+    }
+    UserControl_AccessKeyPress();
+}
+
+void ControlloSkin::inoltra(QWidget* costituente, bool mossaAlAngolo) {
+    m_costituenti[costituente].mossaAlAngolo = mossaAlAngolo;
+    costituente->installEventFilter(this);
+}
+
+void ControlloSkin::posiziona(QWidget* costituente, const QPointF& angolo) {
+    m_costituenti[costituente].angolo = angolo;
+    costituente->move(qFloor(angolo.x()), qFloor(angolo.y()));
+}
+
+qint16 ControlloSkin::codiceTasto(int k) {
+    if (k >= Qt::Key_A && k <= Qt::Key_Z)
+        return qint16(k); // 65..90, as the letters' upper-case codes
+    if (k >= Qt::Key_0 && k <= Qt::Key_9)
+        return qint16(k);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
+        return qint16(112 + (k - Qt::Key_F1));
+    switch (k) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Pause:
+        return 19;
+    case Qt::Key_CapsLock:
+        return 20;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    default:
+        return 0;
+    }
+}
+
+qint16 ControlloSkin::codiceShift(Qt::KeyboardModifiers m) {
+    return qint16((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
+}
+
+qint16 ControlloSkin::codicePulsante(Qt::MouseButton b) {
+    return codicePulsanti(b);
+}
+
+qint16 ControlloSkin::codicePulsanti(Qt::MouseButtons b) {
+    return qint16((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
+}
+
+void ControlloSkin::premuto(QObject* chi, QMouseEvent* e, const QPointF& pos) {
+    // The focus moved here with the press; a cell that refused its value took the press away.
+    if (NumberCell::fuocoTrattenuto())
+        return;
+    m_premuto = chi;
+    UserControl_MouseDown(codicePulsante(e->button()), codiceShift(e->modifiers()), float(pos.x()), float(pos.y()));
+}
+
+void ControlloSkin::rilasciato(QObject* chi, QMouseEvent* e, const QPointF& pos, const QRectF& area) {
+    if (m_premuto != chi)
+        return;
+    if (e->buttons() == Qt::NoButton)
+        m_premuto = nullptr;
+    QPointer<ControlloSkin> self(this);
+    UserControl_MouseUp(codicePulsante(e->button()), codiceShift(e->modifiers()), float(pos.x()), float(pos.y()));
+    if (self && e->button() == Qt::LeftButton && area.contains(pos))
+        UserControl_Click();
+}
+
+void ControlloSkin::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    premuto(this, e, e->position());
+}
+
+void ControlloSkin::mouseMoveEvent(QMouseEvent* e) {
+    e->accept();
+    m_hover->avvia();
+    UserControl_MouseMove(codicePulsanti(e->buttons()), codiceShift(e->modifiers()), float(e->position().x()),
+                          float(e->position().y()));
+}
+
+void ControlloSkin::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    rilasciato(this, e, e->position(), QRectF(rect()));
+}
+
+void ControlloSkin::keyPressEvent(QKeyEvent* e) {
+    // Keys are only reported to the host: they change no look and never click.
+    e->accept();
+    QPointer<ControlloSkin> self(this);
+    emit KeyDown(codiceTasto(e->key()), codiceShift(e->modifiers()));
+    if (self && !e->text().isEmpty())
+        emit KeyPress(qint16(e->text().at(0).unicode()));
+}
+
+void ControlloSkin::keyReleaseEvent(QKeyEvent* e) {
+    e->accept();
+    emit KeyUp(codiceTasto(e->key()), codiceShift(e->modifiers()));
+}
+
+void ControlloSkin::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    UserControl_Resize();
+}
+
+bool ControlloSkin::eventFilter(QObject* o, QEvent* e) {
+    const auto it = m_costituenti.constFind(o);
+    if (it == m_costituenti.constEnd())
+        return QWidget::eventFilter(o, e);
+    auto* w = static_cast<QWidget*>(o);
+    // A disabled control takes no mouse input, through its constituents neither.
+    if (!isEnabled()) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            return true;
+        default:
+            return QWidget::eventFilter(o, e);
+        }
+    }
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        premuto(o, me, me->position());
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        m_hover->avvia();
+        const QPointF angolo = it->angolo.value_or(QPointF(w->pos()));
+        const QPointF p = it->mossaAlAngolo ? angolo : me->position();
+        UserControl_MouseMove(codicePulsanti(me->buttons()), codiceShift(me->modifiers()), float(p.x()), float(p.y()));
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(e);
+        rilasciato(o, me, me->position(), QRectF(w->rect()));
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(o, e);
+    }
+}

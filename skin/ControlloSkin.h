@@ -1,0 +1,105 @@
+// The base of the clickable skin controls: their eight events, the caption label and the forwarding of its
+// events (and of any other constituent's), the hover poll, keys, access keys and accessibility.
+#pragma once
+
+#include "SondaHover.h"
+
+#include <QAccessible>
+#include <QHash>
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+
+class ControlloSkin : public QWidget {
+    Q_OBJECT
+public:
+    // `hoverDaSubito`: the hover poll runs from creation instead of waiting for the first pointer move.
+    explicit ControlloSkin(QWidget* parent = nullptr, bool hoverDaSubito = false);
+
+    QString Caption() const { return m_caption; }
+    // Sets the caption label's text ("&" marks the access key, "&&" is a plain "&"); the label's change lays the
+    // control out again.
+    void setCaption(const QString& caption);
+
+    // Letters or digits that, with Alt, reach this control from anywhere in its window (or MDI child window).
+    QString AccessKeys() const { return m_accessKeys; }
+    void setAccessKeys(const QString& tasti);
+    // The access key of a caption: the character after a single "&", lower case; a null QChar when there is none.
+    static QChar tastoDi(const QString& caption);
+    // The caption as read aloud: without its "&" marks.
+    static QString testoSemplice(const QString& caption);
+
+    // An access key or an assistive tool's "press": the focus moves to the control first, as a click would move
+    // it; when the control that has it refuses to let it go, nothing more happens.
+    void premi();
+
+    QLabel* lbl() const { return m_lbl; }
+    SondaHover* Timer1() const { return m_hover; }
+    virtual QAccessible::Role ruoloAccessibile() const = 0;
+
+    // Key, shift and button codes as the events carry them.
+    static qint16 codiceTasto(int qtKey);
+    static qint16 codiceShift(Qt::KeyboardModifiers m);
+    static qint16 codicePulsante(Qt::MouseButton b);
+    static qint16 codicePulsanti(Qt::MouseButtons b);
+
+signals:
+    void Click();
+    void KeyDown(qint16 KeyCode, qint16 Shift);
+    void KeyPress(qint16 KeyAscii);
+    void KeyUp(qint16 KeyCode, qint16 Shift);
+    void MouseOut();
+    void MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+    void MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+    // A persisted property was set; the host knows its stored values are out of date.
+    void PropertyChanged(const QString& nome);
+
+protected:
+    // The control's own handlers; the constituents' events arrive here too.
+    virtual void UserControl_Click() { emit Click(); }
+    virtual void UserControl_MouseDown(qint16 Button, qint16 Shift, float X, float Y) = 0;
+    virtual void UserControl_MouseMove(qint16 Button, qint16 Shift, float X, float Y) = 0;
+    virtual void UserControl_MouseUp(qint16 Button, qint16 Shift, float X, float Y) = 0;
+    virtual void UserControl_Resize() {}
+    virtual void UserControl_AccessKeyPress() { UserControl_Click(); }
+    // The hover poll found the pointer outside (the poll has stopped).
+    virtual void puntatoreUscito() = 0;
+
+    // Forwards a constituent's mouse events to the control's handlers: MouseDown and MouseUp with the
+    // constituent's own X and Y, Click as the control's click, MouseMove with X and Y := the constituent's corner
+    // (`mossaAlAngolo`, so that the inside test passes) or with its own X and Y.
+    void inoltra(QWidget* costituente, bool mossaAlAngolo);
+    // The caption's access key becomes the control's (the push button's way).
+    void setAccessoDaCaption(bool si) { m_accessoDaCaption = si; }
+    // Places a constituent at an exact position; it sits on the whole pixel below, while a forwarded move
+    // reports the exact corner.
+    void posiziona(QWidget* costituente, const QPointF& angolo);
+
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    struct Costituente {
+        bool mossaAlAngolo = true;
+        std::optional<QPointF> angolo;
+    };
+    void premuto(QObject* chi, QMouseEvent* e, const QPointF& pos);
+    void rilasciato(QObject* chi, QMouseEvent* e, const QPointF& pos, const QRectF& area);
+
+    QLabel* m_lbl;
+    SondaHover* m_hover;
+    QString m_caption;
+    QString m_accessKeys;
+    QHash<QObject*, Costituente> m_costituenti;
+    bool m_accessoDaCaption = false;
+    QObject* m_premuto = nullptr; // the control or the constituent that took the press, until its release
+};

@@ -1,0 +1,184 @@
+// The push button.
+#include "xpcmdbutton.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+
+xpcmdbutton::xpcmdbutton(QWidget* parent)
+    : ControlloSkin(parent), m_pc(StrisciaImmagini::daRisorsa(QStringLiteral(":/skin/xpcmdbutton.png"), 1, 5)) {
+    setAccessoDaCaption(true);
+    coloraCaption();
+    // UserControl_Initialize: the resting look of a new button.
+    show_button();
+}
+
+xpcmdbutton* xpcmdbutton::crea(QWidget* parent, const QString& nome, const QString& caption, const QString& tooltip,
+                               const QRect& geometria) {
+    auto* b = new xpcmdbutton(parent);
+    b->setObjectName(nome);
+    PropertyBag salvate;
+    salvate.WriteProperty(QStringLiteral("Caption"), caption, nome);
+    b->ReadProperties(salvate);
+    b->setToolTip(tooltip);
+    b->setGeometry(geometria);
+    return b;
+}
+
+QSize xpcmdbutton::sizeHint() const {
+    return QSize(89, 25);
+}
+
+void xpcmdbutton::setState(qint32 v) {
+    m_state = v;
+    emit PropertyChanged(QStringLiteral("State"));
+    show_button();
+}
+
+QFont xpcmdbutton::fontAmbiente() const {
+    return parentWidget() ? parentWidget()->font() : QApplication::font();
+}
+
+QString xpcmdbutton::nomeVisualizzato() const {
+    return objectName();
+}
+
+void xpcmdbutton::InitProperties() {
+    setState(0);
+    setEnabled(true);
+    setCaption(nomeVisualizzato());
+    setFont(fontAmbiente());
+}
+
+void xpcmdbutton::ReadProperties(const PropertyBag& bag) {
+    setState(bag.ReadProperty(QStringLiteral("State"), 0).toInt());
+    setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
+    setCaption(bag.ReadProperty(QStringLiteral("Caption"), nomeVisualizzato()).toString());
+    QFont f = fontAmbiente();
+    const QString testoFont = bag.ReadProperty(QStringLiteral("Font"), f.toString()).toString();
+    if (!f.fromString(testoFont))
+        f = fontAmbiente();
+    setFont(f);
+}
+
+void xpcmdbutton::WriteProperties(PropertyBag& bag) const {
+    bag.WriteProperty(QStringLiteral("State"), m_state, 0);
+    // The button's own flag: a button inside a disabled container is still stored as enabled.
+    bag.WriteProperty(QStringLiteral("Enabled"), !testAttribute(Qt::WA_ForceDisabled), true);
+    bag.WriteProperty(QStringLiteral("Caption"), Caption(), nomeVisualizzato());
+    bag.WriteProperty(QStringLiteral("Font"), font().toString(), fontAmbiente().toString());
+}
+
+void xpcmdbutton::paint_button(qint16 cella) {
+    m_cellaDipinta = cella;
+    const int W = width(), H = height();
+    if (m_superficie.size() != QSize(W, H)) {
+        m_superficie = QPixmap(qMax(W, 1), qMax(H, 1));
+        m_superficie.fill(Qt::transparent);
+    }
+    const int W3 = W - 3, H3 = H - 3, W6 = W - 6, H6 = H - 6;
+    struct Pezzo {
+        QRect dest, src;
+    };
+    const Pezzo pezzi[9] = {
+        {{0, 0, 3, 3}, {0, 0, 3, 3}},     // top-left corner
+        {{W3, 0, 3, 3}, {15, 0, 3, 3}},   // top-right corner
+        {{W3, H3, 3, 3}, {15, 18, 3, 3}}, // bottom-right corner
+        {{0, H3, 3, 3}, {0, 18, 3, 3}},   // bottom-left corner
+        {{3, 0, W6, 3}, {3, 0, 12, 3}},   // top edge
+        {{W3, 3, 3, H6}, {15, 3, 3, 15}}, // right edge
+        {{0, 3, 3, H6}, {0, 3, 3, 15}},   // left edge
+        {{3, H3, W6, 3}, {3, 18, 12, 3}}, // bottom edge
+        {{3, 3, W6, H6}, {3, 3, 12, 15}}, // middle
+    };
+    QPainter p(&m_superficie);
+    // Each piece replaces what lay there, transparent rounding included, so no earlier look shows through.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const Pezzo& pz : pezzi) {
+        // A face smaller than 7 x 7 px has edges and middle of no extent: they are left out.
+        if (pz.dest.width() <= 0 || pz.dest.height() <= 0)
+            continue;
+        p.drawPixmap(pz.dest, m_pc.GraphicCell(cella), pz.src);
+    }
+    p.end();
+    update();
+}
+
+void xpcmdbutton::show_button() {
+    if (m_state == 1)
+        m_riposo = Stato1;
+    else if (m_state == 0)
+        m_riposo = Normale;
+    paint_button(isEnabled() ? m_riposo : qint16(Disabilitato));
+}
+
+void xpcmdbutton::UserControl_Resize() {
+    show_button();
+    lbl()->adjustSize();
+    posiziona(lbl(), QPointF((width() - lbl()->width()) / 2.0, (height() - lbl()->height()) / 2.0));
+}
+
+void xpcmdbutton::UserControl_MouseDown(qint16 Button, qint16 Shift, float X, float Y) {
+    QPointer<xpcmdbutton> self(this);
+    emit MouseDown(Button, Shift, X, Y);
+    if (self)
+        paint_button(Premuto);
+}
+
+void xpcmdbutton::UserControl_MouseMove(qint16 Button, qint16 Shift, float X, float Y) {
+    if (!(X >= 0 && X <= width() && Y >= 0 && Y <= height()))
+        return;
+    QPointer<xpcmdbutton> self(this);
+    emit MouseMove(Button, Shift, X, Y);
+    if (self)
+        paint_button(Button == 1 ? Premuto : Hover);
+}
+
+void xpcmdbutton::UserControl_MouseUp(qint16 Button, qint16 Shift, float X, float Y) {
+    QPointer<xpcmdbutton> self(this);
+    emit MouseUp(Button, Shift, X, Y);
+    if (self)
+        show_button();
+}
+
+void xpcmdbutton::puntatoreUscito() {
+    QPointer<xpcmdbutton> self(this);
+    emit MouseOut();
+    if (self)
+        show_button();
+}
+
+void xpcmdbutton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_superficie);
+}
+
+void xpcmdbutton::changeEvent(QEvent* e) {
+    ControlloSkin::changeEvent(e);
+    if (e->type() == QEvent::EnabledChange) {
+        emit PropertyChanged(QStringLiteral("Enabled"));
+        show_button();
+        coloraCaption();
+    } else if (e->type() == QEvent::FontChange) {
+        // The font is shared with the caption, which sizes itself again and is centred anew.
+        emit PropertyChanged(QStringLiteral("Font"));
+        UserControl_Resize();
+    }
+}
+
+void xpcmdbutton::coloraCaption() {
+    QPalette pal = lbl()->palette();
+    const QColor c = isEnabled() ? ColoreCaption : ColoreCaptionDisabilitato;
+    // Every colour group: a disabled label would otherwise grey itself its own way.
+    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(g, QPalette::WindowText, c);
+        pal.setColor(g, QPalette::Text, c);
+    }
+    lbl()->setPalette(pal);
+}
+
+void xpcmdbutton::showEvent(QShowEvent* e) {
+    ControlloSkin::showEvent(e);
+    show_button();
+}
