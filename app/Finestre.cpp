@@ -4,8 +4,10 @@
 #include "AggiornaViaInternet.h"
 #include "frmInfo.h"
 #include "frmInserisci.h"
+#include "frmMigliore.h"
 #include "frmModifica.h"
 #include "frmPrincipale.h"
+#include "frmStatistica.h"
 
 void registraFinestre() {
     frmPrincipale::registraFinestra(QStringLiteral("frmInfo"), [](frmPrincipale* f) { return new frmInfo(f); });
@@ -13,4 +15,7 @@ void registraFinestre() {
     frmPrincipale::registraFinestra(QStringLiteral("frmInserisci"),
                                     [](frmPrincipale* f) { return new frmInserisci(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmModifica"), [](frmPrincipale* f) { return new frmModifica(f); });
+    frmPrincipale::registraFinestra(QStringLiteral("frmStatistica"),
+                                    [](frmPrincipale* f) { return new frmStatistica(f); });
+    frmPrincipale::registraFinestra(QStringLiteral("frmMigliore"), [](frmPrincipale* f) { return new frmMigliore(f); });
 }
