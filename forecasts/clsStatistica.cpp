@@ -122,7 +122,9 @@ RisultatoStatistica clsStatistica::Inizia(qint16 inizio, qint16 fine, const Dati
                 return m_r;
             }
             EstrVis = i;
-            if (!(unaVolta ? StatMetodo1(i) : StatMetodo1Letterale(i))) {
+            // A draw without a slot in the archive cannot be dated, so nothing is evaluated there; the window
+            // never asks for one.
+            if (haSlot(i) && !(unaVolta ? StatMetodo1(i) : StatMetodo1Letterale(i))) {
                 m_r.errore = erroreReport();
                 return m_r;
             }

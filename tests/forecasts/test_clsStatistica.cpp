@@ -485,6 +485,15 @@ TEST_F(clsStatisticaTest, RangeWithoutDrawsStillWritesTheSummary) {
     // A draw index with no slot in the archive has no date: its line is left out.
     esegui(20000, 1000);
     EXPECT_TRUE(stat().startsWith(testo({"Estrazione di fine statistica:  n° 1000 del 15/5/2007", ""})));
+
+    // Nor is anything evaluated at such a draw, even for a forecast that names it.
+    salvaMetodo("Metodo 1", {ambata(15001, {Ba}, 5, {86}), ambata(1000, {Ba}, 5, {86})});
+    form.passi.clear();
+    const RisultatoStatistica oltre = esegui(14999, 15002);
+    EXPECT_EQ(oltre.NumGiocabili, 0);
+    EXPECT_EQ(form.passi.mid(5, 2), QStringList({"Max 4", "Value 1"}));
+    EXPECT_TRUE(stat().startsWith(
+        testo({"Estrazione di Inizio statistica:  n° 14999 del 0/0/000", "", "Previsioni Giocabili: 0"})));
 }
 
 // A varied fixture: three methods of ten forecasts over 200 draws with numbers spread by a fixed sequence.

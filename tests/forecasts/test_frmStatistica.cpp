@@ -274,6 +274,24 @@ TEST_F(StatisticaTest, OpeningAnotherWindowDuringTheRunEndsItWithoutDrivingTheCl
     EXPECT_TRUE(leggi("Stat.txt").contains("Previsioni Giocabili: 10\r\n"));
 }
 
+TEST_F(StatisticaTest, ClosingTheProgramDuringTheRunEndsIt) {
+    for (int d = 1; d <= 10; ++d)
+        salvaMetodo(QStringLiteral("M%1").arg(d, 2, 10, QLatin1Char('0')), {ambata(d, 2, 86)});
+    apri();
+    aOgniCessione([this] {
+        if (prgbar().leggi("Value").toInt() < 2)
+            return false;
+        frame->close();
+        return true;
+    });
+    elabora("1", "10");
+    EXPECT_TRUE(frame->figli().isEmpty());
+    EXPECT_EQ(leggi("Vincite.txt").count(" Metodo: M"), 2);
+    EXPECT_EQ(leggi("Stat.txt"), QByteArray());
+    frame.reset();
+    EXPECT_TRUE(w.isNull());
+}
+
 TEST_F(StatisticaTest, TheFrameOpensTheWindowWithItsMethodNumber) {
     ASSERT_TRUE(archivio.scrivi().ok);
     frame->ApriStatistica7();
