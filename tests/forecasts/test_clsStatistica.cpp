@@ -164,9 +164,7 @@ TEST_F(clsStatisticaTest, WinningRecordOfDraw6877) {
     archivio.setByte(6877, 0, 4, 20);
     // Two forecasts still in play come first; the winner is the third evaluated and the only record of Vincite.txt.
     salvaMetodo("Metodo 0", {ambata(6877, {Ba}, 200, {1}), ambata(6877, {Ba}, 200, {2})});
-    auto p = ambata(6877, {Ba, Ro}, 10, {21, 36});
-    p.telefono = {899, 50};
-    salvaMetodo("Metodo 1", {p});
+    salvaMetodo("Metodo 1", {ambata(6877, {Ba, Ro}, 10, {21, 36})});
     esce(archivio, 6880, Ba, {21});
     esce(archivio, 6882, Ba, {36}); // a later colpo is never examined
 
@@ -175,7 +173,6 @@ TEST_F(clsStatisticaTest, WinningRecordOfDraw6877) {
     EXPECT_EQ(vincite(), testo({
                              " Previsione n.°3",
                              " Metodo: Metodo 1",
-                             " Numero di Telefono di previsione: 899.50",
                              " Data di Calcolo:  Estrazione n.6877 del 3/1/2000",
                              " Ruote: Ba-Ro",
                              " Ambate: 21-36",
@@ -301,12 +298,14 @@ TEST_F(clsStatisticaTest, TutteAloneWinsByPairAndTheNextForecastsAreEvaluated) {
     auto tutte = previsione(1000, {Tutte}, 10);
     tutte.ambate = {15}; // never hits: ambate play the single wheels only
     tutte.ambiSecchi = {{15, 50}};
+    tutte.telefono = {899, 50, 60};
     salvaMetodo("Metodo 1", {tutte, ambata(1000, {Fi}, 10, {15})});
     esce(archivio, 1001, Fi, {15, 50});
     const RisultatoStatistica r = esegui(1000, 1000);
     EXPECT_EQ(vincite(), testo({
                              " Previsione n.°1",
                              " Metodo: Metodo 1",
+                             " Numero di Telefono di previsione: 899.50.60",
                              " Data di Calcolo:  Estrazione n.1000 del 15/5/2007",
                              " Ruote: Tutte",
                              " Ambate: 15",
