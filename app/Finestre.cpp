@@ -3,12 +3,14 @@
 
 #include "AggiornaViaInternet.h"
 #include "frmInfo.h"
-#include "frmInsPrev.h"
 #include "frmInserisci.h"
+#include "frmInsPrev.h"
 #include "frmMetodo.h"
+#include "frmMigliore.h"
 #include "frmModifica.h"
 #include "frmPrev.h"
 #include "frmPrincipale.h"
+#include "frmStatistica.h"
 #include "frmVinc.h"
 
 void registraFinestre() {
@@ -21,4 +23,7 @@ void registraFinestre() {
     frmPrincipale::registraFinestra(QStringLiteral("frmInsPrev"), [](frmPrincipale* f) { return new frmInsPrev(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmPrev"), [](frmPrincipale* f) { return new frmPrev(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmVinc"), [](frmPrincipale* f) { return new frmVinc(f); });
+    frmPrincipale::registraFinestra(QStringLiteral("frmStatistica"),
+                                    [](frmPrincipale* f) { return new frmStatistica(f); });
+    frmPrincipale::registraFinestra(QStringLiteral("frmMigliore"), [](frmPrincipale* f) { return new frmMigliore(f); });
 }

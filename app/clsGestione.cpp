@@ -7,13 +7,15 @@
 namespace {
 const QString MsgDataNonTrovata = QStringLiteral("Inserisci una data corretta");
 
-EsitoArchivio rifiuto(const QString& why) { return {false, why}; }
+EsitoArchivio rifiuto(const QString& why) {
+    return {false, why};
+}
 
 EsitoArchivio esitoScrittura(const RisultatoScrittura& r) {
     if (r.ok)
         return {};
-    return rifiuto(QStringLiteral("Impossibile scrivere l'archivio: %1.\nL'archivio non è stato modificato.")
-                       .arg(r.errore));
+    return rifiuto(
+        QStringLiteral("Impossibile scrivere l'archivio: %1.\nL'archivio non è stato modificato.").arg(r.errore));
 }
 
 // The number a cell holds, rounded half to even; nullopt for text that is not a number.
@@ -59,8 +61,8 @@ EsitoArchivio clsGestione::salva(FormEstrazione& w, std::optional<int> n) {
         if (!v || *v < 0 || *v > 255)
             return rifiuto(QStringLiteral("La ruota di %1, posizione %2, non contiene un numero valido: "
                                           "l'estrazione non è stata salvata.")
-                               .arg(QStringList{"Bari", "Cagliari", "Firenze", "Genova", "Milano", "Napoli",
-                                                "Palermo", "Roma", "Torino", "Venezia", "Nazionale"}[k / 5])
+                               .arg(QStringList{"Bari", "Cagliari", "Firenze", "Genova", "Milano", "Napoli", "Palermo",
+                                                "Roma", "Torino", "Venezia", "Nazionale"}[k / 5])
                                .arg(k % 5 + 1));
         numeri[k] = quint8(*v);
     }
@@ -106,21 +108,27 @@ EsitoArchivio clsGestione::cancella(FormEstrazione& w, qint16 n) {
     return {};
 }
 
-std::optional<int> clsGestione::cercaData(const ArchivioEstr& a, int giorno, int mese, int secolo, int anno) {
+std::optional<int> clsGestione::cercaMese(const ArchivioEstr& a, int mese, int secolo, int anno) {
     int i = 1;
     // Each step compares its own byte only, from where the previous step stopped.
-    auto avanza = [&](int pos, auto&& continua) {
-        while (i <= ArchivioEstr::Slot && continua(a.byte(i, 0, pos)))
+    auto avanza = [&](int pos, int voluto) {
+        while (i <= ArchivioEstr::Slot && a.byte(i, 0, pos) != voluto)
             ++i;
         return i <= ArchivioEstr::Slot;
     };
-    if (!avanza(4, [&](int b) { return b != secolo; }))
+    if (!avanza(4, secolo) || !avanza(3, anno) || !avanza(2, mese))
         return std::nullopt;
-    if (!avanza(3, [&](int b) { return b != anno; }))
+    return i;
+}
+
+std::optional<int> clsGestione::cercaData(const ArchivioEstr& a, int giorno, int mese, int secolo, int anno) {
+    const std::optional<int> inizio = cercaMese(a, mese, secolo, anno);
+    if (!inizio)
         return std::nullopt;
-    if (!avanza(2, [&](int b) { return b != mese; }))
-        return std::nullopt;
-    if (!avanza(1, [&](int b) { return b < giorno; }))
+    int i = *inizio;
+    while (i <= ArchivioEstr::Slot && a.byte(i, 0, 1) < giorno)
+        ++i;
+    if (i > ArchivioEstr::Slot)
         return std::nullopt;
     return i;
 }

@@ -34,6 +34,9 @@ public:
 
     // The search of Trova alone: the slot found, or nullopt.
     static std::optional<int> cercaData(const ArchivioEstr& a, int giorno, int mese, int secolo, int anno);
+    // Its first steps: from slot 1 the first slot of the century, from there the first of the year within the
+    // century, from there the first of the month (each step tests its own byte only); nullopt past slot 15000.
+    static std::optional<int> cercaMese(const ArchivioEstr& a, int mese, int secolo, int anno);
 
 private:
     ArchivioEstr m_archivio;

@@ -72,6 +72,8 @@ QString dueCifre(int v) {
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
 }
 
+quint64 versioneMetodi = 0;
+
 } // namespace
 
 QString SenzaSpazi(const QString& s) {
@@ -168,7 +170,13 @@ RisultatoScrittura ScriviMetodo(const QString& nome, const RecordMetodo& record)
     const QString path = FileMetodo(nome);
     if (path.isEmpty())
         return {false, QStringLiteral("Il nome del metodo \"%1\" non è valido.").arg(nome)};
+    // Raised even when the write fails: a run then only reads the methods again.
+    ++versioneMetodi;
     return scriviFileIntero(path, record.bytes());
+}
+
+quint64 VersioneMetodi() {
+    return versioneMetodi;
 }
 
 int ContaPrevisioni(const RecordMetodo& record) {

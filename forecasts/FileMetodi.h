@@ -41,6 +41,9 @@ LetturaMetodo LeggiMetodo(const QString& nome, const QString& cartella = Cartell
 // Replaces the method's file by the record's 12600 bytes in one atomic write.
 RisultatoScrittura ScriviMetodo(const QString& nome, const RecordMetodo& record);
 
+// Rises with every write of a method file, so that a run keeping methods in memory knows when to read them again.
+quint64 VersioneMetodi();
+
 // The used slots 1..n: n is the slot before the first free one (calculation draw 0), at most 10.
 int ContaPrevisioni(const RecordMetodo& record);
 

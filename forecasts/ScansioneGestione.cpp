@@ -1,12 +1,12 @@
 // The in-play and winners scans and their reports.
 #include "ScansioneGestione.h"
 
-#include "CaricaArchivio.h"
 #include "FileMetodi.h"
 #include "Globals.h"
+#include "LetturaArchivio.h"
 #include "TestiEsito.h"
 
-ScansioneGestione::ScansioneGestione() : m_archivio(caricaArchivio(m_erroreArchivio)) {}
+ScansioneGestione::ScansioneGestione() : m_archivio(leggiArchivio(m_erroreArchivio)) {}
 
 ScansioneGestione::~ScansioneGestione() = default;
 

@@ -53,8 +53,8 @@ private:
     bool fallisce(const QString& errore);
     bool fallisceReport(const QString& nome);
 
+    QString m_erroreArchivio; // before the archive, whose reading fills it
     ArchivioEstr m_archivio;
-    QString m_erroreArchivio;
     bool m_ModoVincenti = false;
     int m_NumUltime = 0;
     int m_ultimaEstr = 0;

@@ -1,12 +1,12 @@
 // Check engine and its report.
 #include "clsMetodo.h"
 
-#include "CaricaArchivio.h"
 #include "FileMetodi.h"
 #include "Globals.h"
+#include "LetturaArchivio.h"
 #include "TestiEsito.h"
 
-clsMetodo::clsMetodo() : m_archivio(caricaArchivio(m_erroreArchivio)), m_report(Globals::FileProgramma(NomeReport())) {}
+clsMetodo::clsMetodo() : m_archivio(leggiArchivio(m_erroreArchivio)), m_report(Globals::FileProgramma(NomeReport())) {}
 
 clsMetodo::~clsMetodo() = default;
 

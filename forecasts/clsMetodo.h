@@ -47,8 +47,8 @@ private:
     bool fallisce(const QString& errore);
     bool fallisceReport();
 
+    QString m_erroreArchivio; // before the archive, whose reading fills it
     ArchivioEstr m_archivio;
-    QString m_erroreArchivio;
     ReportTesto m_report;
     std::optional<RegoleEsito> m_regole;
     PrevCorrente m_prev;

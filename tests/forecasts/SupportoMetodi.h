@@ -1,4 +1,5 @@
-// Helpers for the forecast tests: raw method rows and small archives with chosen numbers.
+// Helpers for the forecast tests: raw method rows, small archives with chosen numbers, forecasts filed into
+// method files, and report lines.
 #pragma once
 
 #include "ArchivioEstr.h"
@@ -11,6 +12,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDir>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <ostream>
 

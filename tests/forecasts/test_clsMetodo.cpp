@@ -212,3 +212,14 @@ TEST_F(clsMetodoTest, AReportThatCannotBeWrittenEndsTheCheckKeepingWhatWasWritte
                               "___________________________________"})
                            .left(100));
 }
+
+TEST_F(clsMetodoTest, AnUnreadableArchiveIsTold) {
+    auto p = previsione(1000, {Ba}, 1);
+    p.ambate = {5};
+    salvaMetodo("A", {p});
+    ASSERT_TRUE(QFile::link("/proc/self/mem", percorso("archivion71.dat")));
+    const RisultatoRicerca r = clsMetodo().ricerca({true, {}, 1000, std::nullopt});
+    EXPECT_FALSE(r.completa);
+    EXPECT_TRUE(r.errore.contains("archivio")) << r.errore.toStdString();
+    EXPECT_EQ(r.NumPrevisione, 0);
+}

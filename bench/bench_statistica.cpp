@@ -1,0 +1,90 @@
+// The statistics run over the whole synthetic archive, the engine alone: methods read once for the run beside
+// every method file read at every draw.
+#include "ArchivioSintetico.h"
+#include "Globals.h"
+#include "clsStatistica.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A program folder with the full synthetic archive and `metodi` methods of ten forecasts each.
+class Cartella {
+public:
+    explicit Cartella(int metodi) {
+        Globals::setCartellaProgramma(m_dir.path());
+        const ArchivioEstr archivio = archivioSintetico();
+        archivio.scrivi();
+        scriviMetodiSintetici(archivio, {metodi, 0, 10, 4});
+    }
+    ~Cartella() { Globals::setCartellaProgramma(QString()); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// No window: nothing to drive, and the yield has nothing to let run.
+class SenzaFinestra : public FormStatistica {
+public:
+    void setPrgbarValue(int) override {}
+    void setPrgbarMax(int) override {}
+    void setPrgbarVisible(bool) override {}
+    void setBtnStopEnabled(bool) override {}
+    void setBtnElaboraEnabled(bool) override {}
+    void setBtnCancellaEnabled(bool) override {}
+    bool Interrompi() const override { return m_interrompi; }
+    void setInterrompi(bool v) override { m_interrompi = v; }
+    void cedi() override {}
+
+private:
+    bool m_interrompi = false;
+};
+
+// One whole run as the window starts it: the engine created (archive read, reports emptied), draws 1..15000,
+// the engine released (reports closed).
+void BM_Statistica(benchmark::State& state) {
+    Cartella cartella(int(state.range(0)));
+    DatiStatistica dati;
+    dati.UltimaEstr = ArchivioEstr::Slot;
+    dati.lettura = state.range(1) == 0 ? LetturaMetodi::UnaVoltaPerRun : LetturaMetodi::AOgniEstrazione;
+    SenzaFinestra form;
+    RisultatoStatistica r;
+    for (auto _ : state) {
+        clsStatistica motore;
+        r = motore.Inizia(1, ArchivioEstr::Slot, dati, form);
+        benchmark::DoNotOptimize(r.NumVincenti);
+    }
+    if (!r.errore.isEmpty() || r.NumGiocabili != 10 * state.range(0))
+        state.SkipWithError("the run did not evaluate every forecast");
+    state.counters["previsioni"] = r.NumGiocabili;
+    state.counters["vincenti"] = r.NumVincenti;
+    state.counters["in_gioco"] = r.NumInGioco;
+}
+BENCHMARK(BM_Statistica)
+    ->ArgNames({"metodi", "ogni_estrazione"})
+    ->Args({10, 0})
+    ->Args({100, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+// Every method file read at every draw: 150000 and 1500000 file reads a run.
+BENCHMARK(BM_Statistica)
+    ->ArgNames({"metodi", "ogni_estrazione"})
+    ->Args({10, 1})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,57 @@
+// The result viewer: its caption by the report it shows, and the report read again at every activation.
+#include "frmMigliore.h"
+
+#include "ControlHost.h"
+#include "ControlliFinestra.h"
+#include "Globals.h"
+#include "Twips.h"
+#include "VisoreReport.h"
+#include "clsStatistica.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+frmMigliore::frmMigliore(MdiFrame* frame) : ChildWindow(frame, QStringLiteral("frmMigliore")) {
+    ControlliFinestra::impostaFont(this);
+    // The button lies under the viewer: only its click is of use.
+    Command1 = new QPushButton(QStringLiteral("Command1"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(Twips::rect(4320, 2400, 975, 375));
+    connect(Command1, &QPushButton::clicked, this, &frmMigliore::Command1_Click);
+
+    m_prgbar = ControlHost::crea(ControlHost::ClsidBrivoProgressBar, this, QRect(1200, 2520, 2895, 255),
+                                 ControlHost::leggiSacco(ControlHost::SaccoPrgbar), QStringLiteral("prgbar"));
+    m_prgbar.setVisible(false);
+
+    RichTextBox1 = new VisoreReport(this);
+    RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setGeometry(Twips::rect(0, 0, 8655, 4575));
+}
+
+void frmMigliore::Form_Load() {
+    RichTextBox1->setVisible(false);
+    m_vincite = ModoMigliore;
+    setCaption(m_vincite ? QStringLiteral("Vincite Conseguite") : QStringLiteral("Previsioni ancora in gioco"));
+    convenzione(8745, 5040, 1200, 2500, false);
+    if (frame())
+        connect(frame()->area(), &QMdiArea::subWindowActivated, this, &frmMigliore::attivata);
+}
+
+void frmMigliore::attivata(QMdiSubWindow* sub) {
+    if (sub && sub == subWindow() && !scaricata())
+        Form_Activate();
+}
+
+void frmMigliore::Form_Activate() {
+    Command1_Click();
+}
+
+QString frmMigliore::report() const {
+    return Globals::FileProgramma(m_vincite ? clsStatistica::NomeVincite() : clsStatistica::NomePrevGioco());
+}
+
+void frmMigliore::Command1_Click() {
+    RichTextBox1->setVisible(true);
+    RichTextBox1->LoadFile(report()); // a missing report leaves the viewer empty
+}
