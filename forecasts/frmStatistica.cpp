@@ -69,8 +69,12 @@ public:
             m_w->m_prgbar.imposta(QStringLiteral("Max"), v);
     }
     void setPrgbarVisible(bool v) override {
-        if (aperta())
-            m_w->m_prgbar.setVisible(v);
+        if (!aperta())
+            return;
+        // A widget whose updates are off leaves its last picture on the screen when hidden.
+        if (!v && m_barra)
+            m_barra->setUpdatesEnabled(true);
+        m_w->m_prgbar.setVisible(v);
     }
     void setBtnStopEnabled(bool v) override {
         if (aperta())
@@ -342,13 +346,13 @@ void frmStatistica::btnElabora_Click() {
 
     m_prgbar.setVisible(true);
     const QPointer<frmStatistica> questa(this);
-    Pilota pilota(this);
     RisultatoStatistica r;
     m_inCorso = true;
     {
+        Pilota pilota(this);
         clsStatistica motore;
         r = motore.Inizia(inizio, fine, dati, pilota);
-    } // the reports are complete from here on
+    } // the reports are complete from here on, and the bar paints again
     if (!questa)
         return;
     m_inCorso = false;

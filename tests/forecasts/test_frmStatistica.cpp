@@ -21,6 +21,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <functional>
 
@@ -238,6 +240,46 @@ TEST_F(StatisticaTest, StopDuringTheRunShowsNoSummary) {
     elabora("1", "10"); // a new run clears the flag
     EXPECT_FALSE(w->Interrompi());
     EXPECT_TRUE(visore()->isVisible());
+}
+
+// What the screen shows where the bar lies: the window's backing store, not a fresh rendering.
+QImage sulloSchermo(QWidget* frame, QWidget* barra) {
+    const QRect r(barra->mapTo(frame, QPoint(0, 0)), barra->size());
+    return frame->screen()->grabWindow(frame->winId(), r.x(), r.y(), r.width(), r.height()).toImage();
+}
+
+TEST_F(StatisticaTest, TheBarLeavesTheScreenWhenTheRunEnds) {
+    for (int d = 1; d <= 10; ++d)
+        salvaMetodo(QStringLiteral("M%1").arg(d, 2, 10, QLatin1Char('0')), {ambata(d, 2, 86)});
+    apri();
+    QWidget* barra = w->findChild<QWidget*>("prgbar");
+    const QImage prima = sulloSchermo(frame.get(), barra);
+    ASSERT_FALSE(prima.isNull());
+    for (const bool ferma : {false, true}) {
+        int cessioni = 0;
+        QImage durante;
+        aOgniCessione([&] {
+            if (prgbar().leggi("Value").toInt() < 3)
+                return false;
+            if (cessioni++ == 0) {
+                // Long enough for the run to paint the bar at its next yield.
+                QThread::msleep(60);
+                return false;
+            }
+            if (cessioni < 3)
+                return false;
+            durante = sulloSchermo(frame.get(), barra);
+            if (ferma)
+                clic("btnStop");
+            return true;
+        });
+        elabora("1", "10");
+        ASSERT_FALSE(durante.isNull());
+        EXPECT_NE(durante, prima) << "the bar shows during the run";
+        QTest::qWait(20);
+        EXPECT_FALSE(prgbar().Visible());
+        EXPECT_EQ(sulloSchermo(frame.get(), barra), prima) << (ferma ? "stopped run" : "completed run");
+    }
 }
 
 TEST_F(StatisticaTest, OpeningAnotherWindowDuringTheRunEndsItWithoutDrivingTheClosedWindow) {
