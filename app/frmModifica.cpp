@@ -21,7 +21,8 @@ const QString DomandaModifica = QStringLiteral("Sei sicuro di voler modificare l
 const QString DomandaCancella = QStringLiteral("Sei sicuro di voler cancellare l'estrazione selezionata");
 } // namespace
 
-frmModifica::frmModifica(MdiFrame* frame) : ChildWindow(frame, QStringLiteral("frmModifica")), m_griglia(this) {
+frmModifica::frmModifica(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral("frmModifica")) {
+    m_griglia.emplace(this);
     setCaption(QStringLiteral("Modifica Estrazione"));
     ControlliFinestra::impostaFont(this);
 
@@ -54,13 +55,13 @@ frmModifica::frmModifica(MdiFrame* frame) : ChildWindow(frame, QStringLiteral("f
     btnAnnulla = xpcmdbutton::crea(this, QStringLiteral("btnAnnulla"), QStringLiteral("E&sci"),
                                    QStringLiteral("Esci dalla finestra"), Twips::rect(6000, 3600, 1335, 375));
 
-    QWidget::setTabOrder(m_griglia.txtestr(GrigliaEstr::Celle - 1), VScroll1);
+    QWidget::setTabOrder(m_griglia->txtestr(GrigliaEstr::Celle - 1), VScroll1);
     QWidget::setTabOrder(VScroll1, btnSalva);
     QWidget::setTabOrder(btnSalva, btnCancella);
     QWidget::setTabOrder(btnCancella, btnTrova);
     QWidget::setTabOrder(btnTrova, btnAnnulla);
 
-    for (NumberCell* c : m_griglia.celle())
+    for (NumberCell* c : m_griglia->celle())
         c->installEventFilter(this);
     connect(btnSalva, &xpcmdbutton::Click, this, &frmModifica::btnSalva_Click);
     connect(btnCancella, &xpcmdbutton::Click, this, &frmModifica::btnCancella_Click);
@@ -80,22 +81,6 @@ void frmModifica::Form_Activate() {
     // draw shows that draw, not the free slot after it.
     m_EstrVis = estrazioneDi(VScroll1->value());
     clsGestione().Visualizza(*this, m_EstrVis);
-}
-
-void frmModifica::setLblnestr(const QString& t) {
-    lblnestr->setText(t);
-}
-void frmModifica::setLbldataestr(const QString& t) {
-    lbldataestrLbl->setText(t);
-}
-QString frmModifica::lbldataestr() const {
-    return lbldataestrLbl->text();
-}
-void frmModifica::setVScroll1Max(int v) {
-    VScroll1->setMaximum(v);
-}
-void frmModifica::setVScroll1Value(int v) {
-    VScroll1->setValue(v);
 }
 
 void frmModifica::VScroll1_Change() {

@@ -116,7 +116,7 @@ protected:
 } // namespace
 
 frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
-    : ChildWindow(frame, QStringLiteral("frmInsPrev")), m_modoDato(modifica) {
+    : FinestraEstrazione(frame, QStringLiteral("frmInsPrev")), m_modoDato(modifica) {
     ControlliFinestra::impostaFont(this);
 
     Frame1 = cornice(this, "Frame1", QStringLiteral("Seleziona Metodo"), Twips::rect(5160, 240, 3495, 975));
@@ -249,22 +249,6 @@ void frmInsPrev::Form_Load() {
     cmbMetodo->setFocus();
 }
 
-void frmInsPrev::setLblnestr(const QString& t) {
-    lblnestr->setText(t);
-}
-void frmInsPrev::setLbldataestr(const QString& t) {
-    lbldataestrLbl->setText(t);
-}
-QString frmInsPrev::lbldataestr() const {
-    return lbldataestrLbl->text();
-}
-void frmInsPrev::setVScroll1Max(int v) {
-    VScroll1->setMaximum(v);
-}
-void frmInsPrev::setVScroll1Value(int v) {
-    VScroll1->setValue(v);
-}
-
 TestiPrevisione frmInsPrev::testi() const {
     return {txtNum->text(),    txtRuote->text(), cmbColpi->currentIndex() < 0 ? QString() : cmbColpi->currentText(),
             txtAmbate->text(), txtAmbi->text(),  txtSup->text()};
@@ -280,7 +264,7 @@ std::optional<int> frmInsPrev::slotScelto() const {
 void frmInsPrev::VScroll1_Change() {
     // Values 1 and 2 both stand for draw 1.
     const int v = VScroll1->value();
-    m_EstrVis = v <= 1 ? 1 : v - 1;
+    m_EstrVis = estrazioneDi(v);
     clsGestione().Visualizza(*this, m_EstrVis);
 }
 

@@ -1,9 +1,7 @@
 // The forecast editor: files a forecast calculated at the draw shown into a method, changes or deletes one.
 #pragma once
 
-#include "FormEstrazione.h"
-#include "GrigliaEstr.h"
-#include "MdiFrame.h"
+#include "FinestraEstrazione.h"
 #include "TestiPrevisione.h"
 
 #include <optional>
@@ -15,7 +13,7 @@ class QLineEdit;
 class QScrollBar;
 class xpcmdbutton;
 
-class frmInsPrev : public ChildWindow, public FormEstrazione {
+class frmInsPrev : public FinestraEstrazione {
     Q_OBJECT
 public:
     // The mode is the frame's ModificaPrev at load, unless given here (a window reopened after a save or a
@@ -25,17 +23,8 @@ public:
     void Form_Load() override;
 
     // The window contract: the draw panel's labels, cells and scroll bar.
-    void setLblnestr(const QString& t) override;
-    void setLbldataestr(const QString& t) override;
-    QString lbldataestr() const override;
-    QString txtestrText(int k) const override { return m_griglia->testo(k); }
-    void setTxtestrMask(int k, const QString& m) override { m_griglia->setMaschera(k, m); }
-    void setTxtestrText(int k, const QString& t) override { m_griglia->setTesto(k, t); }
-    void setVScroll1Max(int v) override;
-    void setVScroll1Value(int v) override;
 
     bool modifica() const { return m_modifica; }
-    const GrigliaEstr& griglia() const { return *m_griglia; }
     // The draw the scroll bar last chose.
     int EstrVis() const { return m_EstrVis; }
     // What the fields hold now.
@@ -65,10 +54,6 @@ private:
     QGroupBox* Frame10 = nullptr;
     QComboBox* cmbPrevisione = nullptr;
     QGroupBox* Frame2 = nullptr;
-    QLabel* lblnestr = nullptr;
-    QLabel* lbldataestrLbl = nullptr;
-    QScrollBar* VScroll1 = nullptr;
-    std::optional<GrigliaEstr> m_griglia;
     QGroupBox* Frame3 = nullptr;
     QLineEdit* txtNum = nullptr;
     QLineEdit* txtRuote = nullptr;

@@ -56,9 +56,8 @@ QLineEdit* contatore(QWidget* gruppo, int indice, const QString& testo, const QS
 }
 } // namespace
 
-frmMetodo::frmMetodo(MdiFrame* frame)
-    : ChildWindow(frame, QStringLiteral("frmMetodo")),
-      m_griglia(this, DisposizioneGriglia{1680, 960, 600, 360, 495, 375}) {
+frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral("frmMetodo")) {
+    m_griglia.emplace(this, DisposizioneGriglia{1680, 960, 600, 360, 495, 375});
     setCaption(QStringLiteral("Quorvane Previsione"));
     ControlliFinestra::impostaFont(this);
 
@@ -76,7 +75,7 @@ frmMetodo::frmMetodo(MdiFrame* frame)
         l->setFont(carattere(9.75, true));
     ruote.first()->setProperty("Index", 5);
 
-    for (NumberCell* c : m_griglia.celle())
+    for (NumberCell* c : m_griglia->celle())
         c->setFont(carattere(9.75, true));
     grigiaCelle();
 
@@ -137,7 +136,7 @@ frmMetodo::frmMetodo(MdiFrame* frame)
     btnStampa = xpcmdbutton::crea(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"),
                                   QStringLiteral("Stampa Previsione"), Twips::rect(7680, 5880, 1455, 375));
 
-    QWidget::setTabOrder(m_griglia.txtestr(GrigliaEstr::Celle - 1), VScroll1);
+    QWidget::setTabOrder(m_griglia->txtestr(GrigliaEstr::Celle - 1), VScroll1);
     QWidget::setTabOrder(VScroll1, btnAnnulla);
     QWidget::setTabOrder(btnAnnulla, btnTrova);
     QWidget::setTabOrder(btnTrova, optSelMetodo[0]);
@@ -174,32 +173,16 @@ void frmMetodo::Form_Load() {
     clsGestione().Visualizza(*this, m_EstrVis);
 }
 
-void frmMetodo::setLblnestr(const QString& t) {
-    lblnestr->setText(t);
-}
-void frmMetodo::setLbldataestr(const QString& t) {
-    lbldataestrLbl->setText(t);
-}
-QString frmMetodo::lbldataestr() const {
-    return lbldataestrLbl->text();
-}
-void frmMetodo::setVScroll1Max(int v) {
-    VScroll1->setMaximum(v);
-}
-void frmMetodo::setVScroll1Value(int v) {
-    VScroll1->setValue(v);
-}
-
 void frmMetodo::VScroll1_Change() {
     const int v = VScroll1->value();
-    m_EstrVis = v <= 1 ? 1 : v - 1;
+    m_EstrVis = estrazioneDi(v);
     clsGestione().Visualizza(*this, m_EstrVis);
     grigiaCelle();
     verifica();
 }
 
 void frmMetodo::grigiaCelle() {
-    for (NumberCell* c : m_griglia.celle()) {
+    for (NumberCell* c : m_griglia->celle()) {
         QPalette pal = c->palette();
         pal.setColor(QPalette::Base, coloreVb(GrigioCelle));
         c->setPalette(pal);

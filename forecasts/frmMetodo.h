@@ -2,9 +2,7 @@
 // its three counters and its report.
 #pragma once
 
-#include "FormEstrazione.h"
-#include "GrigliaEstr.h"
-#include "MdiFrame.h"
+#include "FinestraEstrazione.h"
 
 class QComboBox;
 class QGroupBox;
@@ -16,7 +14,7 @@ class VisoreReport;
 class xpcmdbutton;
 class xpgroupbox;
 
-class frmMetodo : public ChildWindow, public FormEstrazione {
+class frmMetodo : public FinestraEstrazione {
     Q_OBJECT
 public:
     explicit frmMetodo(MdiFrame* frame);
@@ -24,18 +22,6 @@ public:
     // Goes to the last draw of the archive, which shows and checks it.
     void Form_Load() override;
 
-    // The window contract: labels, cells and scroll bar.
-    void setLblnestr(const QString& t) override;
-    void setLbldataestr(const QString& t) override;
-    QString lbldataestr() const override;
-    QString txtestrText(int k) const override { return m_griglia.testo(k); }
-    void setTxtestrMask(int k, const QString& m) override { m_griglia.setMaschera(k, m); }
-    void setTxtestrText(int k, const QString& t) override { m_griglia.setTesto(k, t); }
-    void setVScroll1Max(int v) override;
-    void setVScroll1Value(int v) override;
-
-    const GrigliaEstr& griglia() const { return m_griglia; }
-    QScrollBar* scrollBar() const { return VScroll1; }
     // The index of the draw shown.
     int EstrVis() const { return m_EstrVis; }
     // The draw count taken at load.
@@ -61,10 +47,6 @@ private:
     void selezionaPrimoMetodo();
     void grigiaCelle();
 
-    QLabel* lblnestr = nullptr;
-    QLabel* lbldataestrLbl = nullptr;
-    GrigliaEstr m_griglia;
-    QScrollBar* VScroll1 = nullptr;
     xpcmdbutton* btnAnnulla = nullptr;
     xpcmdbutton* btnTrova = nullptr;
     xpgroupbox* xpgroupbox1 = nullptr;
