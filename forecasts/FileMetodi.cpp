@@ -206,6 +206,7 @@ int CaricaPrevisione(const RecordMetodo& r, int k, PrevCorrente& prev) {
     constexpr int Ultima = RecordMetodo::Posizioni;
     const auto riga = [&](int j) { return [&r, k, j](int pos) { return int(r.byte(k, j, pos)); }; };
 
+    prev.EstrCorrente = r.estrazione(k);
     prev.Telefono = TestoTelefono(r, k);
 
     // Wheels: position 1 is taken whatever it holds, the rest up to the first 0; 12 means all wheels.

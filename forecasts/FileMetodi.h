@@ -47,7 +47,8 @@ quint64 VersioneMetodi();
 // The used slots 1..n: n is the slot before the first free one (calculation draw 0), at most 10.
 int ContaPrevisioni(const RecordMetodo& record);
 
-// Fills every field of prev but EstrCorrente from a used slot (1..10) and returns its colpi.
+// Fills every field of prev from a used slot (1..10), EstrCorrente being the slot's calculation draw, and returns
+// its colpi.
 int CaricaPrevisione(const RecordMetodo& record, int slot, PrevCorrente& prev);
 
 // The telephone text of a slot's row 0, as the forecast shows it (899.50.60.66; empty without a number).

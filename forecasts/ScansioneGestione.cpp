@@ -104,7 +104,6 @@ bool ScansioneGestione::EsaminaMetodo(const QString& metodo, const QString& cart
         if (estrazione + colpi <= m_ultimaEstr)
             continue;
         CaricaPrevisione(r, k, m_prev);
-        m_prev.EstrCorrente = estrazione;
         if (!ValutaPrevisione(colpi, metodo))
             return false;
     }

@@ -48,7 +48,6 @@ bool clsMetodo::EsaminaMetodi(const DatiRicerca& dati) {
             if (letto.record.estrazione(k) != dati.estrazione)
                 continue;
             const int colpi = CaricaPrevisione(letto.record, k, m_prev);
-            m_prev.EstrCorrente = dati.estrazione;
             if (!ValutaPrevisione(colpi, metodo))
                 return false;
         }

@@ -163,7 +163,6 @@ void clsStatistica::CaricaMetodi(int da) {
                 continue;
             Voce& v = m_voci.emplace_back(Voce{estrazione, metodo, 0, {}});
             v.colpi = CaricaPrevisione(letto.record, k, v.prev);
-            v.prev.EstrCorrente = estrazione;
         }
     }
     std::stable_sort(m_voci.begin(), m_voci.end(),
@@ -196,7 +195,6 @@ bool clsStatistica::StatMetodo1Letterale(int p) {
             if (letto.record.estrazione(k) != p)
                 continue;
             const int colpi = CaricaPrevisione(letto.record, k, m_prev);
-            m_prev.EstrCorrente = p;
             if (!ValutaPrevisione(colpi, nome))
                 return false;
         }

@@ -161,6 +161,11 @@ TEST(ContaPrevisioniTest, UsedSlotsEndAtTheFirstFreeOne) {
     EXPECT_EQ(ContaPrevisioni(r), 3);
     EXPECT_EQ(r.estrazione(1), 6900);
     EXPECT_EQ(r.estrazione(2), 57);
+    PrevCorrente prev;
+    CaricaPrevisione(r, 1, prev);
+    EXPECT_EQ(prev.EstrCorrente, 6900) << "a loaded forecast carries its calculation draw";
+    CaricaPrevisione(r, 2, prev);
+    EXPECT_EQ(prev.EstrCorrente, 57);
     scriviRiga(r, 5, 0, {2, 0}); // beyond a gap: not counted
     EXPECT_EQ(ContaPrevisioni(r), 3);
     for (int k = 1; k <= 10; ++k)
