@@ -8,10 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <set>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -20,20 +23,79 @@ namespace {
 constexpr int Fine = 0;    // ends a list
 constexpr int Chiude = 99; // closes a group of ambi secchi or sorti superiori
 
-enum class Lettura { Letto, Mancante, Errore };
+const QString Dat = QStringLiteral(".dat");
 
-// Reads up to n bytes from the start of a file. A check reads every method file afresh, so on Unix this goes
-// straight to the system: QFile's own checks cost several calls per file.
-Lettura leggiInizio(const QString& path, char* dati, qint64 n, QString& motivo) {
+// The file of a method: its path as Qt names it, and the bytes that name it on disk.
+struct FileDelMetodo {
+    QString path;     // empty when the name is not a plain file name
+    QByteArray disco; // the UTF-8 of path, or the old Latin-1 name that the listing decoded
+    bool latin1 = false;
+};
+
+// A method listed from a file whose name is in Latin-1 (brought from an old folder) is read, and written, by the
+// bytes of that name. The UTF-8 name comes first: only a name that has no file in UTF-8 and whose Latin-1 bytes
+// are not UTF-8 themselves (so the listing could have decoded it only as Latin-1) is looked up that way.
+FileDelMetodo fileDelMetodo(const QString& nome, const QString& cartella) {
+    FileDelMetodo f;
+    f.path = FileMetodo(nome, cartella);
+    if (f.path.isEmpty())
+        return f;
+    f.disco = QFile::encodeName(f.path);
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const QString file = SenzaSpazi(nome);
+    const QByteArray latino = file.toLatin1();
+    struct stat st;
+    if (QString::fromLatin1(latino) == file && !latino.isValidUtf8() && ::lstat(f.disco.constData(), &st) != 0 &&
+        errno == ENOENT) {
+        const QByteArray vecchio = QFile::encodeName(cartella) + '/' + latino + Dat.toLatin1();
+        if (::lstat(vecchio.constData(), &st) == 0) {
+            f.disco = vecchio;
+            f.latin1 = true;
+        }
+    }
+#endif
+    return f;
+}
+
+// The message for a method whose file is something else: a folder, a FIFO, a device, a socket.
+QString nonUnFile(const QString& nome, bool cartella) {
+    const QString file = QStringLiteral("Metodi/") + SenzaSpazi(nome) + Dat;
+    return cartella
+               ? QStringLiteral("Impossibile leggere il metodo %1: %2 è una cartella, non un file.").arg(nome, file)
+               : QStringLiteral("Impossibile leggere il metodo %1: %2 non è un file ordinario.").arg(nome, file);
+}
+
+enum class Lettura { Letto, Mancante, NonFile, Cartella, Errore };
+
+// Reads up to n bytes from the start of a file, which must be an ordinary file (a link to one is followed): a
+// FIFO would block the program until someone writes into it, and a device may do anything when opened. A check
+// reads every method file afresh, so on Unix this goes straight to the system: QFile's own checks cost several
+// calls per file.
+Lettura leggiInizio(const FileDelMetodo& f, char* dati, qint64 n, QString& motivo) {
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(f.disco.constData(), &st) != 0) {
+        const int errore = errno;
+        motivo = qt_error_string(errore);
+        return errore == ENOENT ? Lettura::Mancante : Lettura::Errore;
+    }
+    if (!S_ISREG(st.st_mode))
+        return S_ISDIR(st.st_mode) ? Lettura::Cartella : Lettura::NonFile;
+    // Opened without blocking, and checked again: something else may have taken the file's place meanwhile.
+    const int fd = ::open(f.disco.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const int errore = errno;
         motivo = qt_error_string(errore);
         return errore == ENOENT ? Lettura::Mancante : Lettura::Errore;
     }
     Lettura esito = Lettura::Letto;
-    for (qint64 letti = 0; letti < n;) {
+    if (::fstat(fd, &st) != 0) {
+        motivo = qt_error_string(errno);
+        esito = Lettura::Errore;
+    } else if (!S_ISREG(st.st_mode)) {
+        esito = S_ISDIR(st.st_mode) ? Lettura::Cartella : Lettura::NonFile;
+    }
+    for (qint64 letti = 0; esito == Lettura::Letto && letti < n;) {
         const ssize_t r = ::read(fd, dati + letti, std::size_t(n - letti));
         if (r < 0 && errno == EINTR)
             continue;
@@ -48,15 +110,18 @@ Lettura leggiInizio(const QString& path, char* dati, qint64 n, QString& motivo) 
     ::close(fd);
     return esito;
 #else
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        motivo = f.errorString();
-        return f.exists() ? Lettura::Errore : Lettura::Mancante;
+    const QFileInfo info(f.path);
+    if (info.exists() && !info.isFile())
+        return info.isDir() ? Lettura::Cartella : Lettura::NonFile;
+    QFile file(f.path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        motivo = file.errorString();
+        return file.exists() ? Lettura::Errore : Lettura::Mancante;
     }
     for (qint64 letti = 0; letti < n;) {
-        const qint64 r = f.read(dati + letti, n - letti);
+        const qint64 r = file.read(dati + letti, n - letti);
         if (r < 0) {
-            motivo = f.errorString();
+            motivo = file.errorString();
             return Lettura::Errore;
         }
         if (r == 0)
@@ -65,6 +130,48 @@ Lettura leggiInizio(const QString& path, char* dati, qint64 n, QString& motivo) 
     }
     return Lettura::Letto;
 #endif
+}
+
+// A name as the folder holds it: UTF-8, or else Latin-1, the encoding of names brought from older systems.
+QString nomeDaDisco(const QByteArray& grezzo, bool* latin1 = nullptr) {
+    const bool utf8 = grezzo.isValidUtf8();
+    if (latin1)
+        *latin1 = !utf8;
+    return utf8 ? QString::fromUtf8(grezzo) : QString::fromLatin1(grezzo);
+}
+
+// The names of the ordinary files of a folder (links to them included), each with whether it had to be decoded
+// as Latin-1. Qt's own listing leaves out names that are not UTF-8, so on Unix the folder is read directly.
+std::vector<std::pair<QString, bool>> fileOrdinari(const QString& cartella) {
+    std::vector<std::pair<QString, bool>> nomi;
+#ifdef Q_OS_UNIX
+    DIR* d = ::opendir(QFile::encodeName(cartella).constData());
+    if (!d)
+        return nomi;
+    while (const dirent* e = ::readdir(d)) {
+        const QByteArray grezzo(e->d_name);
+        if (grezzo == "." || grezzo == "..")
+            continue;
+        bool ordinario = e->d_type == DT_REG;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st;
+            ordinario = ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        if (!ordinario)
+            continue;
+        bool latin1 = false;
+        const QString nome = nomeDaDisco(grezzo, &latin1);
+        nomi.emplace_back(nome, latin1);
+    }
+    ::closedir(d);
+#else
+    QDirIterator it(cartella, QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        nomi.emplace_back(it.fileName(), false);
+    }
+#endif
+    return nomi;
 }
 
 // v as at least two digits: 5 gives 05, 0 gives 00, 255 stays 255.
@@ -108,27 +215,53 @@ QString FileMetodo(const QString& nome, const QString& cartella) {
     // A typed name such as ../x or a/b must not reach files outside the method folder.
     if (file.contains(QLatin1Char('/')) || file.contains(QDir::separator()) || file.contains(QChar(0)))
         return {};
-    return cartella + QLatin1Char('/') + file + QStringLiteral(".dat");
+    return cartella + QLatin1Char('/') + file + Dat;
 }
 
-bool EsisteMetodo(const QString& nome) {
-    const QString path = FileMetodo(nome);
-    return !path.isEmpty() && QFileInfo(path).isFile();
+bool EsisteMetodo(const QString& nome, QString* errore) {
+    const FileDelMetodo f = fileDelMetodo(nome, CartellaMetodi());
+    if (f.path.isEmpty())
+        return false;
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::stat(f.disco.constData(), &st) != 0) {
+        // A folder Metodi that cannot be searched is told when the method is read; here it has no file.
+        if (errore && errno != ENOENT && errno != ENOTDIR)
+            *errore = QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, qt_error_string(errno));
+        return false;
+    }
+    if (S_ISREG(st.st_mode))
+        return true;
+    if (errore)
+        *errore = nonUnFile(nome, S_ISDIR(st.st_mode));
+    return false;
+#else
+    const QFileInfo info(f.path);
+    if (info.exists() && !info.isFile() && errore)
+        *errore = nonUnFile(nome, info.isDir());
+    return info.isFile();
+#endif
 }
 
 QStringList ElencaMetodi(bool tutti, const QString& testoCombo, const QString& cartella) {
     if (!tutti)
         return {testoCombo};
+    std::vector<std::pair<QString, bool>> file = fileOrdinari(cartella);
+    std::set<QString> utf8;
+    for (const auto& [nome, latin1] : file)
+        if (!latin1)
+            utf8.insert(nome);
     // The folder's own order is not stable here, so the names are sorted by code point (UTF-8 byte order).
     std::vector<std::pair<QByteArray, QString>> nomi;
-    QDirIterator it(cartella, QDir::Files | QDir::Hidden);
-    while (it.hasNext()) {
-        it.next();
-        const QString file = it.fileName();
-        const qsizetype dat = file.indexOf(QStringLiteral(".dat"));
+    for (const auto& [f, latin1] : file) {
+        const qsizetype dat = f.indexOf(Dat);
         if (dat < 0)
             continue; // not a method file; it must not end the run
-        const QString nome = file.left(dat);
+        const QString nome = f.left(dat);
+        // A Latin-1 name whose UTF-8 twin is also there would be read from that twin: listing it would count the
+        // twin twice.
+        if (latin1 && utf8.count(nome + Dat))
+            continue;
         nomi.emplace_back(nome.toUtf8(), nome);
     }
     std::sort(nomi.begin(), nomi.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -141,38 +274,52 @@ QStringList ElencaMetodi(bool tutti, const QString& testoCombo, const QString& c
 
 LetturaMetodo LeggiMetodo(const QString& nome, const QString& cartella) {
     LetturaMetodo l;
-    const QString path = FileMetodo(nome, cartella);
-    if (path.isEmpty()) {
+    const FileDelMetodo f = fileDelMetodo(nome, cartella);
+    if (f.path.isEmpty()) {
         l.ok = false;
         l.errore = QStringLiteral("Il nome del metodo \"%1\" non è valido.").arg(nome);
         return l;
     }
     QString motivo;
-    const Lettura letto = leggiInizio(path, l.record.dati(), RecordMetodo::Dimensione, motivo);
+    const Lettura letto = leggiInizio(f, l.record.dati(), RecordMetodo::Dimensione, motivo);
     if (letto == Lettura::Letto)
         return l; // a short file leaves the rest of the record 0
-    if (letto == Lettura::Mancante) {
+    l.ok = false;
+    if (letto == Lettura::Mancante && !f.latin1) {
         // A method without a file is an empty method, and reading it leaves an empty file behind.
         QDir().mkpath(cartella);
-        QFile nuovo(path);
-        if (nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly) || nuovo.exists())
+        QFile nuovo(f.path);
+        if (nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly) || nuovo.exists()) {
+            l.ok = true;
             return l;
-        l.ok = false;
+        }
         l.errore = QStringLiteral("Impossibile creare il file del metodo %1: %2").arg(nome, nuovo.errorString());
         return l;
     }
-    l.ok = false;
-    l.errore = QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, motivo);
+    if (letto == Lettura::Cartella || letto == Lettura::NonFile)
+        l.errore = nonUnFile(nome, letto == Lettura::Cartella);
+    else
+        l.errore = QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, motivo);
     return l;
 }
 
 RisultatoScrittura ScriviMetodo(const QString& nome, const RecordMetodo& record) {
-    const QString path = FileMetodo(nome);
-    if (path.isEmpty())
+    const FileDelMetodo f = fileDelMetodo(nome, CartellaMetodi());
+    if (f.path.isEmpty())
         return {false, QStringLiteral("Il nome del metodo \"%1\" non è valido.").arg(nome)};
     // Raised even when the write fails: a run then only reads the methods again.
     ++versioneMetodi;
-    return scriviFileIntero(path, record.bytes());
+    const RisultatoScrittura scritto = scriviFileIntero(f.path, record.bytes());
+#ifdef Q_OS_UNIX
+    // A file with a Latin-1 name keeps it: the record is written whole under the UTF-8 name, which is free (or the
+    // Latin-1 one would not have been chosen), and then takes the old file's place in one rename.
+    if (scritto.ok && f.latin1 && ::rename(QFile::encodeName(f.path).constData(), f.disco.constData()) != 0) {
+        const QString motivo = qt_error_string(errno);
+        ::unlink(QFile::encodeName(f.path).constData());
+        return {false, QStringLiteral("Impossibile scrivere il metodo %1: %2").arg(nome, motivo)};
+    }
+#endif
+    return scritto;
 }
 
 quint64 VersioneMetodi() {

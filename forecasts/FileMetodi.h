@@ -20,11 +20,15 @@ RisultatoScrittura CreaMetodiIniziali();
 // The file of a method: the name without leading and trailing blanks, then ".dat". Empty when the name would
 // lead outside the folder (it holds a path separator).
 QString FileMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
-// Whether the method has its file (a plain file, possibly empty).
-bool EsisteMetodo(const QString& nome);
+// Whether the method has its file (an ordinary file, possibly empty, or a link to one). When something else stands
+// in its place (a folder, a FIFO, a device) or its place cannot be looked at, *errore says so, naming the method;
+// it stays empty when there is simply no file.
+bool EsisteMetodo(const QString& nome, QString* errore = nullptr);
 
-// The method list of a run. tutti: every file of Metodi whose name contains ".dat", named by the text before
-// the first ".dat", in code-point order of the names; otherwise the single name typed or chosen, unchanged.
+// The method list of a run. tutti: every ordinary file of Metodi whose name contains ".dat", named by the text
+// before the first ".dat", in code-point order of the names; a name that is not UTF-8 is taken as Latin-1 (and its
+// method is read by that name), unless the same name in UTF-8 is there too. Otherwise the single name typed or
+// chosen, unchanged.
 QStringList ElencaMetodi(bool tutti, const QString& testoCombo, const QString& cartella = CartellaMetodi());
 
 struct LetturaMetodo {
@@ -33,12 +37,13 @@ struct LetturaMetodo {
     RecordMetodo record;
 };
 // Reads a method whole. A method without a file reads as empty and leaves an empty file of its name behind;
-// a short file reads zero-padded; bytes beyond 12600 are ignored. Fails only when the file cannot be read or
-// created, or the name is not a plain file name.
+// a short file reads zero-padded; bytes beyond 12600 are ignored. Fails when the file cannot be read or created,
+// when it is not an ordinary file (a FIFO is refused without waiting on it), or the name is not a plain file name.
 // A run that reads many methods passes the folder it got once from CartellaMetodi().
 LetturaMetodo LeggiMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
 
-// Replaces the method's file by the record's 12600 bytes in one atomic write.
+// Replaces the method's file by the record's 12600 bytes in one atomic write; a file listed under a Latin-1 name
+// keeps that name.
 RisultatoScrittura ScriviMetodo(const QString& nome, const RecordMetodo& record);
 
 // Rises with every write of a method file, so that a run keeping methods in memory knows when to read them again.

@@ -17,8 +17,13 @@ std::optional<int> slotDelMetodo(const QString& metodo, const QString& metodoEle
 
 } // namespace
 
-EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r) {
+EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r, QString* motivo) {
     using E = EsitoSalvataggio;
+    const auto errore = [motivo](const QString& perche) {
+        if (motivo)
+            *motivo = perche;
+        return E::Errore;
+    };
     const TestiPrevisione& t = r.testi;
     if (SenzaSpazi(r.metodo).isEmpty())
         return E::NessunMetodo;
@@ -26,12 +31,13 @@ EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r) {
         return E::NessunaRuota;
     if (SenzaSpazi(t.ambate).isEmpty() && SenzaSpazi(t.ambi).isEmpty() && SenzaSpazi(t.sorti).isEmpty())
         return E::NessunaCombinazione;
-    if (!EsisteMetodo(r.metodo))
-        return E::FileMancante;
+    QString nonLeggibile;
+    if (!EsisteMetodo(r.metodo, &nonLeggibile))
+        return nonLeggibile.isEmpty() ? E::FileMancante : errore(nonLeggibile);
 
     const LetturaMetodo letto = LeggiMetodo(r.metodo);
     if (!letto.ok)
-        return E::Errore;
+        return errore(letto.errore);
     RecordMetodo record = letto.record;
 
     int slot = 0;
@@ -60,19 +66,23 @@ EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r) {
         return E::Errore;
     }
 
-    if (!CodificaPrevisione(record, slot, a.previsione).ok)
-        return E::Errore;
+    const RisultatoCodifica codifica = CodificaPrevisione(record, slot, a.previsione);
+    if (!codifica.ok)
+        return errore(codifica.errore);
     return ScriviMetodo(r.metodo, record).ok ? E::Salvata : E::Errore;
 }
 
-bool EliminaPrevisione(const QString& metodo, const QString& metodoElencato, std::optional<int> slot) {
+bool EliminaPrevisione(const QString& metodo, const QString& metodoElencato, std::optional<int> slot, QString* motivo) {
     const auto scelto = slotDelMetodo(metodo, metodoElencato, slot);
     // A file gone since the list was built is not recreated by reading it.
-    if (!scelto || !EsisteMetodo(metodo))
+    if (!scelto || !EsisteMetodo(metodo, motivo))
         return false;
     const LetturaMetodo letto = LeggiMetodo(metodo);
-    if (!letto.ok)
+    if (!letto.ok) {
+        if (motivo)
+            *motivo = letto.errore;
         return false;
+    }
     RecordMetodo record = letto.record;
     record.elimina(*scelto);
     return ScriviMetodo(metodo, record).ok;

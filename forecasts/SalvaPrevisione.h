@@ -31,10 +31,13 @@ struct RichiestaSalvataggio {
 
 // Checks in this order: method name, wheels, combinations, the method's file; reads the file; takes the slot
 // (editing: the chosen one, which must belong to the method named now; creating: the first free one); reads the
-// texts (LeggiTesti); then writes the whole file at once. Nothing is written unless every step passed.
-EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r);
+// texts (LeggiTesti); encodes them, refusing a forecast that would not read back as typed; then writes the whole
+// file at once. Nothing is written unless every step passed. On Errore, *motivo says why in Italian when the
+// method could not be read (its place holds no ordinary file) or the forecast cannot be stored as typed.
+EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r, QString* motivo = nullptr);
 
 // Deletes the chosen forecast of the method listed: the later ones move down a slot. False, with nothing
 // written, when no listed forecast is chosen, the method named now is not the one listed, its file is gone, or
-// the file cannot be read or written.
-bool EliminaPrevisione(const QString& metodo, const QString& metodoElencato, std::optional<int> slot);
+// the file cannot be read or written. *motivo says why in Italian when the method could not be read.
+bool EliminaPrevisione(const QString& metodo, const QString& metodoElencato, std::optional<int> slot,
+                       QString* motivo = nullptr);

@@ -89,6 +89,8 @@ QString clsStatistica::erroreReport() const {
 RisultatoStatistica clsStatistica::Inizia(qint16 inizio, qint16 fine, const DatiStatistica& dati,
                                           FormStatistica& form) {
     m_r.interrotta = false;
+    m_r.metodiEsclusi.clear();
+    m_esclusi.clear();
     m_r.errore = m_erroreArchivio.isEmpty() ? erroreReport() : m_erroreArchivio;
     if (!m_r.errore.isEmpty())
         return m_r; // nothing can be counted or reported: the window is left as it was
@@ -152,10 +154,10 @@ void clsStatistica::CaricaMetodi(int da) {
     m_prossima = 0;
     for (int metodo = 0; metodo < ElencoMetodi.size(); ++metodo) {
         const LetturaMetodo letto = LeggiMetodo(ElencoMetodi[metodo], m_cartella);
-        // Read at every draw, a method that cannot be read would end every draw there: the methods after it
-        // would never be reached.
-        if (!letto.ok)
-            break;
+        if (!letto.ok) {
+            escludi(ElencoMetodi[metodo], letto.errore);
+            continue;
+        }
         const int n = ContaPrevisioni(letto.record);
         for (int k = 1; k <= n; ++k) {
             const int estrazione = letto.record.estrazione(k);
@@ -167,6 +169,11 @@ void clsStatistica::CaricaMetodi(int da) {
     }
     std::stable_sort(m_voci.begin(), m_voci.end(),
                      [](const Voce& a, const Voce& b) { return a.estrazione < b.estrazione; });
+}
+
+void clsStatistica::escludi(const QString& metodo, const QString& errore) {
+    if (m_esclusi.insert(metodo).second)
+        m_r.metodiEsclusi << errore;
 }
 
 bool clsStatistica::StatMetodo1(int p) {
@@ -188,8 +195,10 @@ bool clsStatistica::StatMetodo1(int p) {
 bool clsStatistica::StatMetodo1Letterale(int p) {
     for (const QString& nome : std::as_const(ElencoMetodi)) {
         const LetturaMetodo letto = LeggiMetodo(nome, m_cartella);
-        if (!letto.ok)
-            return true; // the rest of this draw is given up; the run goes on with the next one
+        if (!letto.ok) {
+            escludi(nome, letto.errore);
+            continue;
+        }
         const int n = ContaPrevisioni(letto.record);
         for (int k = 1; k <= n; ++k) {
             if (letto.record.estrazione(k) != p)

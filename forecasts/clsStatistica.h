@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <set>
 #include <vector>
 
 // How the run reads the method files: once when it starts (read again whenever the program writes a method
@@ -45,6 +46,9 @@ struct RisultatoStatistica {
 
     bool interrotta = false; // the stop flag ended the run before a draw: no summary was written
     QString errore;          // Italian text: the run could not start, or a report could not be written
+    // Methods that could not be read, one Italian line each naming the method and why; the run went on with
+    // the others, and neither the summary nor the records count their forecasts.
+    QStringList metodiEsclusi;
 };
 
 // One engine per run: creating it reads the archive and empties the three reports; Inizia() runs once; the
@@ -79,9 +83,11 @@ private:
         PrevCorrente prev;
     };
 
-    // Reads the methods of the list in order, up to the first that cannot be read, and loads their forecasts
-    // calculated in da..m_fine, by draw, then method, then slot.
+    // Reads the methods of the list in order, skipping (and noting) any that cannot be read, and loads their
+    // forecasts calculated in da..m_fine, by draw, then method, then slot.
     void CaricaMetodi(int da);
+    // Notes, once per method, that it could not be read and is left out of the run.
+    void escludi(const QString& metodo, const QString& errore);
     // Evaluate the forecasts calculated at draw p, from the methods read for the run or from the files read
     // now; false when a report could not be written.
     bool StatMetodo1(int p);
@@ -114,4 +120,5 @@ private:
     std::size_t m_prossima = 0; // the first entry of m_voci not yet reached by the draw loop
     int m_fine = 0;
     quint64 m_versioneMetodi = 0;
+    std::set<QString> m_esclusi; // the methods noted in m_r.metodiEsclusi
 };

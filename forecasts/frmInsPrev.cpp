@@ -275,8 +275,12 @@ void frmInsPrev::cmbMetodo_Click() {
     cmbPrevisione->clearEditText();
     m_metodoElencato.clear();
     const QString metodo = cmbMetodo->currentText();
-    if (!EsisteMetodo(metodo)) {
-        MsgBox(MsgFileMancante, vb::vbOKOnly, Attenzione, this);
+    QString nonLeggibile;
+    if (!EsisteMetodo(metodo, &nonLeggibile)) {
+        if (nonLeggibile.isEmpty())
+            MsgBox(MsgFileMancante, vb::vbOKOnly, Attenzione, this);
+        else
+            MsgBox(nonLeggibile, vb::vbExclamation, Attenzione, this);
         return;
     }
     const LetturaMetodo letto = LeggiMetodo(metodo);
@@ -328,10 +332,11 @@ void frmInsPrev::btnElabora_Click() {
     r.lblnestr = lblnestr->text();
     r.lbldataestr = lbldataestr();
     r.testi = testi();
-    const EsitoSalvataggio esito = SalvaPrevisione(r);
+    QString motivo;
+    const EsitoSalvataggio esito = SalvaPrevisione(r, &motivo);
     if (esito != EsitoSalvataggio::Salvata) {
         const Messaggio m = messaggioSalvataggio(esito);
-        MsgBox(m.testo, m.stile, Attenzione, this);
+        MsgBox(motivo.isEmpty() ? m.testo : m.testo + QLatin1Char('\n') + motivo, m.stile, Attenzione, this);
         return;
     }
     MsgBox(MsgSalvata, vb::vbOKOnly, std::nullopt, this);
@@ -345,8 +350,10 @@ void frmInsPrev::btnElimina_Click() {
     }
     if (MsgBox(DomandaElimina, vb::vbYesNo, Attenzione, this) != vb::vbYes)
         return;
-    if (!EliminaPrevisione(cmbMetodo->currentText(), m_metodoElencato, slotScelto())) {
-        MsgBox(MsgErroreEliminazione, vb::vbExclamation, Attenzione, this);
+    QString motivo;
+    if (!EliminaPrevisione(cmbMetodo->currentText(), m_metodoElencato, slotScelto(), &motivo)) {
+        MsgBox(motivo.isEmpty() ? MsgErroreEliminazione : MsgErroreEliminazione + QLatin1Char('\n') + motivo,
+               vb::vbExclamation, Attenzione, this);
         return;
     }
     MsgBox(MsgEliminata, vb::vbOKOnly, QString(), this);

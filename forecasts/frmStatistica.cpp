@@ -376,6 +376,13 @@ void frmStatistica::btnElabora_Click() {
     btnElabora->setEnabled(true);
     btnCancella->setEnabled(true);
     btnStop->setEnabled(false);
+
+    // The run went on without the methods it could not read; the summary must not pass for one of all of them.
+    if (r.errore.isEmpty() && !m_Interrompi && !r.metodiEsclusi.isEmpty())
+        MsgBox(r.metodiEsclusi.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                   (r.metodiEsclusi.size() == 1 ? QStringLiteral("Il riepilogo non comprende questo metodo.")
+                                                : QStringLiteral("Il riepilogo non comprende questi metodi.")),
+               vb::vbExclamation, Attenzione, this);
 }
 
 void frmStatistica::btnStop_Click() {

@@ -41,6 +41,10 @@ void UpDown::setIncrement(int passo) {
     m_increment = std::max(1, passo);
 }
 
+QLineEdit* UpDown::BuddyControl() const {
+    return qobject_cast<QLineEdit*>(m_buddy.data());
+}
+
 void UpDown::setBuddyControl(QLineEdit* buddy) {
     if (m_buddy)
         m_buddy->removeEventFilter(this);
@@ -51,12 +55,12 @@ void UpDown::setBuddyControl(QLineEdit* buddy) {
 }
 
 void UpDown::mostraNelBuddy() {
-    if (m_buddy)
-        m_buddy->setText(QString::number(m_value));
+    if (QLineEdit* buddy = BuddyControl())
+        buddy->setText(QString::number(m_value));
 }
 
 bool UpDown::eventFilter(QObject* o, QEvent* e) {
-    if (o == m_buddy && e->type() == QEvent::KeyPress) {
+    if (o == m_buddy.data() && e->type() == QEvent::KeyPress) {
         const int tasto = static_cast<QKeyEvent*>(e)->key();
         if (tasto == Qt::Key_Up || tasto == Qt::Key_Down) {
             tasto == Qt::Key_Up ? su() : giu();

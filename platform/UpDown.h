@@ -25,7 +25,7 @@ public:
     void setIncrement(int passo);
 
     // The text box that always shows the value; the up and down keys in it step the value too.
-    QLineEdit* BuddyControl() const { return m_buddy; }
+    QLineEdit* BuddyControl() const;
     void setBuddyControl(QLineEdit* buddy);
 
     // One step up or down, as a click on an arrow; at the end of the range nothing happens.
@@ -48,7 +48,9 @@ private:
 
     QToolButton* m_su;
     QToolButton* m_giu;
-    QPointer<QLineEdit> m_buddy;
+    // Held as a QObject: the text box passes through the filter while it is being destroyed, when it is no
+    // longer a QLineEdit and a QPointer<QLineEdit> would cast it to one.
+    QPointer<QObject> m_buddy;
     int m_value = 0;
     int m_min = 0;
     int m_max = 10;

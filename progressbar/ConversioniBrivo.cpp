@@ -62,8 +62,9 @@ double parteNumerica(const QString& testo) {
     }
     QString numero = testo.mid(inizio, fine - inizio);
     numero.replace(QLatin1Char('d'), QLatin1Char('e')).replace(QLatin1Char('D'), QLatin1Char('e'));
-    const double v = numero.toDouble();
-    return std::isfinite(v) ? v : 0;
+    // A number too large for a double reads as an infinity of its sign, which arrotonda holds at the 32-bit
+    // limits; one too small reads as 0.
+    return numero.toDouble();
 }
 
 qint32 arrotonda(double valore) {

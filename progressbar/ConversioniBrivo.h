@@ -16,7 +16,8 @@ constexpr int TwipsPerPixel = 15;
 // Nearest whole pixel of a twips length.
 int pixel(double twips);
 
-// The leading numeric part of a text (blanks before it skipped), 0 when there is none.
+// The leading numeric part of a text (blanks before it skipped), 0 when there is none; an infinity of its sign
+// when it is beyond the range of a double (1e400, 400 nines).
 double parteNumerica(const QString& testo);
 // Nearest whole number, ties to the even one, held within the 32-bit range.
 qint32 arrotonda(double valore);

@@ -3,8 +3,11 @@
 #include "CodificaPrevisione.h"
 #include "FileMetodi.h"
 #include "SupportoMetodi.h"
+#include "Tubo.h"
 
 #include <QFileInfo>
+#include <fcntl.h>
+#include <unistd.h>
 
 using R = RecordMetodo;
 
@@ -204,6 +207,85 @@ TEST_F(FileMetodiTest, UnreadableMethodIsAFailure) {
     const LetturaMetodo l = LeggiMetodo(QStringLiteral("Cartella"));
     EXPECT_FALSE(l.ok);
     EXPECT_FALSE(l.errore.isEmpty());
+}
+
+TEST_F(FileMetodiTest, OnlyOrdinaryFilesAreReadAsMethods) {
+    RecordMetodo r;
+    scriviRiga(r, 1, 0, {0, 57});
+    scrivi("Metodi/Vero.dat", r.bytes());
+    const Tubo tubo(metodo("Tubo.dat"));
+    ASSERT_TRUE(tubo.creato());
+    QDir().mkpath(metodo("Cartella.dat"));
+    ASSERT_TRUE(QFile::link("/dev/null", metodo("Nulla.dat")));
+    ASSERT_TRUE(QFile::link(metodo("Vero.dat"), metodo("Collegato.dat")));
+
+    const struct {
+        const char* nome;
+        const char* errore;
+    } rifiutati[] = {
+        {"Tubo", "Impossibile leggere il metodo Tubo: Metodi/Tubo.dat non è un file ordinario."},
+        {" Tubo ", "Impossibile leggere il metodo  Tubo : Metodi/Tubo.dat non è un file ordinario."},
+        {"Nulla", "Impossibile leggere il metodo Nulla: Metodi/Nulla.dat non è un file ordinario."},
+        {"Cartella", "Impossibile leggere il metodo Cartella: Metodi/Cartella.dat è una cartella, non un file."},
+    };
+    for (const auto& c : rifiutati) {
+        SCOPED_TRACE(c.nome);
+        const LetturaMetodo l = LeggiMetodo(QString::fromUtf8(c.nome));
+        EXPECT_FALSE(l.ok);
+        EXPECT_EQ(l.errore.toStdString(), c.errore);
+        QString errore;
+        EXPECT_FALSE(EsisteMetodo(QString::fromUtf8(c.nome), &errore));
+        EXPECT_EQ(errore.toStdString(), c.errore);
+    }
+    EXPECT_FALSE(tubo.aperto()) << "the FIFO is never opened, so nothing waits for a writer";
+
+    // A link to an ordinary file is a method like any other; a missing method is no error.
+    EXPECT_EQ(LeggiMetodo(QStringLiteral("Collegato")).record, r);
+    QString errore;
+    EXPECT_TRUE(EsisteMetodo(QStringLiteral("Collegato"), &errore));
+    EXPECT_FALSE(EsisteMetodo(QStringLiteral("Manca"), &errore));
+    EXPECT_TRUE(errore.isEmpty());
+    EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{"Collegato", "Vero"}));
+}
+
+TEST_F(FileMetodiTest, NamesInLatin1AreListedReadAndWrittenByTheirOwnBytes) {
+    QDir().mkpath(metodo({}));
+    const QByteArray cartella = QFile::encodeName(metodo({}));
+    const auto scriviGrezzo = [&](const QByteArray& nome, const QByteArray& dati) {
+        const int fd = ::open((cartella + '/' + nome).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, dati.constData(), std::size_t(dati.size())), dati.size());
+        ::close(fd);
+    };
+    const auto leggiGrezzo = [&](const QByteArray& nome) {
+        QByteArray dati(12600, '\0');
+        const int fd = ::open((cartella + '/' + nome).constData(), O_RDONLY);
+        if (fd < 0)
+            return QByteArray();
+        dati.resize(::read(fd, dati.data(), std::size_t(dati.size())));
+        ::close(fd);
+        return dati;
+    };
+    RecordMetodo a, b, c;
+    scriviRiga(a, 1, 0, {0, 1});
+    scriviRiga(b, 1, 0, {0, 2});
+    scriviRiga(c, 1, 0, {0, 3});
+    // Names written by an old system in Latin-1: "Metodo è", "Perù", and "Città" next to its UTF-8 twin.
+    scriviGrezzo("Metodo \xe8.dat", a.bytes());
+    scriviGrezzo("Per\xf9.dat", b.bytes());
+    scriviGrezzo("Citt\xe0.dat", a.bytes());
+    scrivi(QStringLiteral("Metodi/Città.dat"), c.bytes());
+
+    EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{"Città", "Metodo è", "Perù"})) << "the twin is listed once";
+    EXPECT_EQ(LeggiMetodo(QStringLiteral("Metodo è")).record, a);
+    EXPECT_EQ(LeggiMetodo(QStringLiteral("Città")).record, c) << "the UTF-8 name comes first";
+    EXPECT_TRUE(EsisteMetodo(QStringLiteral("Perù")));
+
+    ASSERT_TRUE(ScriviMetodo(QStringLiteral("Perù"), c).ok);
+    EXPECT_EQ(leggiGrezzo("Per\xf9.dat"), c.bytes()) << "the method keeps its file and its name";
+    EXPECT_FALSE(QFileInfo::exists(metodo("Perù.dat")));
+    EXPECT_FALSE(QFileInfo::exists(metodo("Metodo è.dat")));
+    EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{"Città", "Metodo è", "Perù"}));
 }
 
 TEST_F(FileMetodiTest, NamesAreTrimmedOfBlanksForTheFileOnly) {

@@ -5,6 +5,7 @@
 #include "LimiteFile.h"
 #include "SalvaPrevisione.h"
 #include "SupportoMetodi.h"
+#include "Tubo.h"
 
 #include <QFileInfo>
 
@@ -105,6 +106,8 @@ TEST_F(SalvaPrevisioneTest, ChecksComeInTheirOrderAndWriteNothing) {
          E::TroppiAmbi},
         {"too many sorti", [](RichiestaSalvataggio& r) { r.testi.sorti = QString(180, ';'); }, E::TroppeSorti},
         {"a letter", [](RichiestaSalvataggio& r) { r.testi.ambate = "2l"; }, E::Errore},
+        {"a 0 among the ambate", [](RichiestaSalvataggio& r) { r.testi.ambate = "5;0;7"; }, E::Errore},
+        {"a 99 in a pair", [](RichiestaSalvataggio& r) { r.testi.ambi = "10-99"; }, E::Errore},
         {"no draw shown", [](RichiestaSalvataggio& r) { r.lbldataestr = "0/0/000"; }, E::Errore},
     };
     for (const auto& c : casi) {
@@ -193,6 +196,41 @@ TEST_F(SalvaPrevisioneTest, AFileThatCannotBeWrittenIsAFailure) {
         EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 2));
     }
     EXPECT_EQ(file(QStringLiteral("Metodo 1")), prima);
+}
+
+TEST_F(SalvaPrevisioneTest, ASecondLineSaysWhyTheMethodOrTheForecastWasRefused) {
+    metodo(QStringLiteral("Metodo 1"), 2);
+    const Tubo tubo(percorso("Metodi/Tubo.dat"));
+    ASSERT_TRUE(tubo.creato());
+    QDir().mkpath(percorso("Metodi/Cartella.dat"));
+    const QString soloUnFile =
+        QStringLiteral("Impossibile leggere il metodo Tubo: Metodi/Tubo.dat non è un file ordinario.");
+
+    const auto salva = [](const QString& metodo, const QString& ambate, QString& motivo) {
+        RichiestaSalvataggio r = richiesta();
+        r.metodo = metodo;
+        r.testi.ambate = ambate;
+        motivo.clear();
+        return SalvaPrevisione(r, &motivo);
+    };
+    QString motivo;
+    EXPECT_EQ(salva(QStringLiteral("Tubo"), QStringLiteral("5"), motivo), E::Errore);
+    EXPECT_EQ(motivo, soloUnFile);
+    EXPECT_EQ(salva(QStringLiteral("Cartella"), QStringLiteral("5"), motivo), E::Errore);
+    EXPECT_TRUE(motivo.contains(QStringLiteral("Metodi/Cartella.dat è una cartella"))) << motivo.toStdString();
+    EXPECT_EQ(salva(QStringLiteral("Metodo 1"), QStringLiteral("5;0;7"), motivo), E::Errore);
+    EXPECT_TRUE(motivo.startsWith(QStringLiteral("La previsione non si può memorizzare così come è scritta")))
+        << motivo.toStdString();
+    EXPECT_EQ(salva(QStringLiteral("Metodo 1"), QStringLiteral("2l"), motivo), E::Errore);
+    EXPECT_TRUE(motivo.isEmpty());
+    EXPECT_EQ(salva(QStringLiteral("Manca"), QStringLiteral("5"), motivo), E::FileMancante);
+    EXPECT_TRUE(motivo.isEmpty());
+
+    // A listed method whose file has since been replaced by a FIFO.
+    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Tubo"), QStringLiteral("Tubo"), 1, &motivo));
+    EXPECT_EQ(motivo, soloUnFile);
+    EXPECT_FALSE(tubo.aperto());
+    EXPECT_EQ(ContaPrevisioni(record(QStringLiteral("Metodo 1"))), 2);
 }
 
 TEST_F(SalvaPrevisioneTest, AFirstStartCreatesTheTwoEmptyMethodsOnce) {

@@ -5,6 +5,7 @@
 #include "LimiteFile.h"
 #include "ScansioneGestione.h"
 #include "SupportoMetodi.h"
+#include "Tubo.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -311,4 +312,20 @@ TEST_F(ScansioneGestioneTest, FailuresEndTheScanWithAMessageAndNothingToPrint) {
     EXPECT_FALSE(r.completa);
     EXPECT_TRUE(r.errore.contains("non è valido")) << r.errore.toStdString();
     EXPECT_EQ(finestra.registro.last(), "btnStampa=0");
+}
+
+TEST_F(ScansioneGestioneTest, AFifoInPlaceOfAMethodIsRefusedByNameWithoutWaitingOnIt) {
+    QDir().mkpath(percorso("Metodi"));
+    const Tubo tubo(percorso("Metodi/Tubo.dat"));
+    ASSERT_TRUE(tubo.creato());
+    for (const bool modoVincenti : {false, true}) {
+        finestra = FintaScansione();
+        const RisultatoScansione r =
+            modoVincenti ? vincenti(1, false, QStringLiteral("Tubo")) : inGioco(false, QStringLiteral("Tubo"));
+        EXPECT_FALSE(r.completa);
+        EXPECT_EQ(r.errore.toStdString(),
+                  "Impossibile leggere il metodo Tubo: Metodi/Tubo.dat non è un file ordinario.");
+        EXPECT_EQ(finestra.registro.last(), "btnStampa=0");
+    }
+    EXPECT_FALSE(tubo.aperto());
 }

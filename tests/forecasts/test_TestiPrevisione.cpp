@@ -280,7 +280,7 @@ TEST(TestiDaSlotTest, TextsReadBackStoreTheSameBytes) {
     const TestiPrevisione casi[] = {
         {"899.50.60.66", "Ba-Ca-Tutte", "10", "21;36", "15-50;25-12;66-10", "15-50-66-71;25-12-10"},
         {"", "Naz", "1", "", "15-50;", ""},
-        {"899.00.60", "Tutte", "30", "255;91", "", ";1-2-3;;4"},
+        {"899.00.60", "Tutte", "30", "255;91", "", "1-2-3;;4"},
     };
     for (const auto& t : casi) {
         SCOPED_TRACE(t.ruote.toStdString());
@@ -296,4 +296,57 @@ TEST(TestiDaSlotTest, TextsReadBackStoreTheSameBytes) {
                         .ok);
         EXPECT_EQ(di_nuovo, r);
     }
+}
+
+// What the loader would read differently from what was typed is not stored: a 0 ends a list, a 99 closes a group,
+// a leading empty group is taken for a 99, a first telephone group below 10 is not shown.
+TEST(CodificaPrevisioneTest, TextsThatWouldNotReadBackAsTypedAreRefused) {
+    const struct {
+        const char *telefono, *ambate, *ambi, *sorti;
+    } casi[] = {
+        {"", "5;0;7", "", ""},         {"", "0", "", ""},
+        {"", "", "12-0-45;33-44", ""}, {"", "", "10-99", ""},
+        {"", "", "1-99-3", ""},        {"", "", ";15-50", ""},
+        {"", "", ";;15-50", ""},       {"", "", "", ";15-50"},
+        {"", "", "", "15-50;;;0-3"},   {"", "", "", "1-99-2"},
+        {"5.50", "21", "", ""},        {"0.50", "21", "", ""},
+        {"0", "21", "", ""},           {"899.50.0.60", "21", "", ""},
+        {"899.0", "21", "", ""},
+    };
+    for (const auto& c : casi) {
+        TestiPrevisione t = valide();
+        t.telefono = QString::fromLatin1(c.telefono);
+        t.ambate = QString::fromLatin1(c.ambate);
+        t.ambi = QString::fromLatin1(c.ambi);
+        t.sorti = QString::fromLatin1(c.sorti);
+        SCOPED_TRACE(::testing::PrintToString(t));
+        const AnalisiTesti a = leggi(t);
+        ASSERT_EQ(a.esito, LetturaTesti::Letti) << "every part reads as a number";
+        RecordMetodo r;
+        scriviRiga(r, 1, R::RigaAmbate, {44});
+        const RecordMetodo prima = r;
+        const RisultatoCodifica esito = CodificaPrevisione(r, 1, a.previsione);
+        EXPECT_FALSE(esito.ok);
+        EXPECT_FALSE(esito.errore.isEmpty());
+        EXPECT_EQ(r, prima);
+    }
+}
+
+// Texts that read back as typed are stored byte for byte as before, including those whose 0s, 99s and empty
+// groups the loader reads as they were meant.
+TEST(CodificaPrevisioneTest, TextsThatReadBackKeepTheirBytes) {
+    TestiPrevisione t = valide();
+    t.telefono = QStringLiteral("899.0.60");
+    t.ambate = QStringLiteral("99;1");
+    t.ambi = QStringLiteral("15-50;;1-2-3");
+    t.sorti = QStringLiteral("1-2-3;;4;");
+    const AnalisiTesti a = leggi(t);
+    ASSERT_EQ(a.esito, LetturaTesti::Letti);
+    EXPECT_EQ(riga(a.previsione, R::RigaEstrazione, 7), (std::vector<int>{68, 77, 89, 9, 0, 60, 0}));
+    EXPECT_EQ(riga(a.previsione, R::RigaAmbate, 3), (std::vector<int>{99, 1, 0}));
+    EXPECT_EQ(riga(a.previsione, R::RigaAmbi, 9), (std::vector<int>{15, 50, 99, 99, 1, 2, 3, 99, 0}));
+    EXPECT_EQ(riga(a.previsione, R::RigaSorti, 9), (std::vector<int>{1, 2, 3, 99, 99, 4, 99, 99, 0}));
+
+    t.telefono = QStringLiteral("10");
+    EXPECT_EQ(riga(leggi(t).previsione, R::RigaEstrazione, 5), (std::vector<int>{68, 77, 1, 0, 0}));
 }

@@ -5,6 +5,7 @@
 #include "clsMetodo.h"
 
 #include "LimiteFile.h"
+#include "Tubo.h"
 
 #include <QFileInfo>
 
@@ -177,6 +178,24 @@ TEST_F(clsMetodoTest, AnUnreadableMethodEndsTheCheckKeepingWhatWasWritten) {
     EXPECT_EQ(r.NumPrevisione, 1);
     EXPECT_EQ(esiti(), testo({" Previsione n.°1", " Metodo: A", " Ruote: Ba", " Ambate: 5", "", " Esito:", " Negativo",
                               "___________________________________"}));
+}
+
+TEST_F(clsMetodoTest, AFifoInPlaceOfAMethodIsRefusedWithoutWaitingOnIt) {
+    auto p = previsione(1000, {Ba}, 1);
+    p.ambate = {5};
+    salvaMetodo("A", {p});
+    const Tubo tubo(percorso("Metodi/Tubo.dat"));
+    ASSERT_TRUE(tubo.creato());
+    const RisultatoRicerca r = verifica(1000, false, QStringLiteral("Tubo"));
+    EXPECT_FALSE(r.completa);
+    EXPECT_EQ(r.errore.toStdString(), "Impossibile leggere il metodo Tubo: Metodi/Tubo.dat non è un file ordinario.");
+    EXPECT_FALSE(tubo.aperto());
+
+    // Among all methods the FIFO is no method at all.
+    const RisultatoRicerca tutti = verifica(1000);
+    EXPECT_TRUE(tutti.completa) << tutti.errore.toStdString();
+    EXPECT_EQ(tutti.NumPrevisione, 1);
+    EXPECT_FALSE(tubo.aperto());
 }
 
 TEST_F(clsMetodoTest, AReportThatCannotBeCreatedIsToldToTheWindow) {

@@ -6,6 +6,7 @@
 #include "clsStatistica.h"
 
 #include "LimiteFile.h"
+#include "Tubo.h"
 
 #include <QLocale>
 #include <functional>
@@ -587,7 +588,7 @@ TEST_F(clsStatisticaTest, ACheckDuringTheYieldLeavesTheRunAsItWas) {
     EXPECT_FALSE(leggi("Esiti.txt").isEmpty());
 }
 
-TEST_F(clsStatisticaTest, AnUnreadableMethodEndsEachDrawThereAndTheRunGoesOn) {
+TEST_F(clsStatisticaTest, AnUnreadableMethodIsLeftOutAndNamedWhileTheRunGoesOnWithTheOthers) {
     salvaMetodo("A", {ambata(1000, {Ba}, 5, {86}), ambata(1001, {Ba}, 5, {86})});
     salvaMetodo("Z", {ambata(1000, {Ba}, 5, {86})});
     // An ordinary file that no one can read, whoever runs the tests: reading it fails with an I/O error.
@@ -597,10 +598,27 @@ TEST_F(clsStatisticaTest, AnUnreadableMethodEndsEachDrawThereAndTheRunGoesOn) {
         dati.lettura = lettura;
         const RisultatoStatistica r = esegui(1000, 1002, dati);
         EXPECT_TRUE(r.errore.isEmpty());
-        EXPECT_EQ(r.NumGiocabili, 2) << "A at both draws, never Z";
-        EXPECT_FALSE(vincite().contains(" Metodo: Z"));
-        EXPECT_TRUE(stat().contains("Previsioni Giocabili: 2\r\n"));
+        EXPECT_EQ(r.NumGiocabili, 3) << "A at both draws and Z after the method that cannot be read";
+        EXPECT_TRUE(vincite().contains(" Metodo: Z"));
+        EXPECT_FALSE(vincite().contains(" Metodo: M"));
+        EXPECT_TRUE(stat().contains("Previsioni Giocabili: 3\r\n"));
+        ASSERT_EQ(r.metodiEsclusi.size(), 1) << "told once, though read at every draw";
+        EXPECT_TRUE(r.metodiEsclusi[0].startsWith(QStringLiteral("Impossibile leggere il metodo M: ")))
+            << r.metodiEsclusi[0].toStdString();
     }
+
+    // A FIFO chosen by name is left out the same way, without waiting on it.
+    const Tubo tubo(percorso("Metodi/Tubo.dat"));
+    ASSERT_TRUE(tubo.creato());
+    DatiStatistica dati;
+    dati.tutti = false;
+    dati.metodo = QStringLiteral("Tubo");
+    const RisultatoStatistica r = esegui(1000, 1002, dati);
+    EXPECT_TRUE(r.errore.isEmpty());
+    EXPECT_EQ(r.NumGiocabili, 0);
+    EXPECT_EQ(r.metodiEsclusi, QStringList{QStringLiteral(
+                                   "Impossibile leggere il metodo Tubo: Metodi/Tubo.dat non è un file ordinario.")});
+    EXPECT_FALSE(tubo.aperto());
 }
 
 TEST_F(clsStatisticaTest, ReportsThatCannotBeCreatedOrWrittenEndTheRun) {

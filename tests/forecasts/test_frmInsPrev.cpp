@@ -6,6 +6,7 @@
 #include "FileMetodi.h"
 #include "NumberCell.h"
 #include "SupportoMetodi.h"
+#include "Tubo.h"
 #include "Twips.h"
 #include "frmInsPrev.h"
 #include "xpcmdbutton.h"
@@ -514,6 +515,71 @@ TEST_F(InsPrevTest, ASavedForecastComesBackAsTyped) {
         prendi();
     }
     EXPECT_EQ(metodo(QStringLiteral("Metodo 1")), prima);
+}
+
+TEST_F(InsPrevTest, AForecastThatWouldNotReadBackAsTypedIsNotSaved) {
+    const struct {
+        const char *ambate, *ambi, *sorti, *telefono;
+    } casi[] = {
+        {"5;0;7", "", "", ""},   {"", "12-0-45;33-44", "", ""}, {"", "10-99", "", ""},         {"", "", ";15-50", ""},
+        {"", ";;15-50", "", ""}, {"21", "", "", "5.50"},        {"21", "", "", "899.50.0.60"},
+    };
+    apri(false);
+    for (const auto& k : casi) {
+        SCOPED_TRACE(std::string(k.ambate) + " | " + k.ambi + " | " + k.sorti + " | " + k.telefono);
+        DialogSeam::azzera();
+        c<QComboBox>("cmbMetodo")->setEditText(QStringLiteral("Metodo 1"));
+        compila(QStringLiteral("Ba"), QString::fromLatin1(k.ambate), QString::fromLatin1(k.ambi),
+                QString::fromLatin1(k.sorti), QString::fromLatin1(k.telefono));
+        const TestiPrevisione prima = w->testi();
+        clic("btnElabora");
+        ASSERT_EQ(DialogSeam::mostrati().size(), 1);
+        const QStringList righe = DialogSeam::mostrati()[0].prompt.split(QLatin1Char('\n'));
+        ASSERT_EQ(righe.size(), 2);
+        EXPECT_EQ(righe[0], Errore);
+        EXPECT_TRUE(righe[1].contains(QStringLiteral("lo 0 chiude gli elenchi"))) << righe[1].toStdString();
+        EXPECT_EQ(DialogSeam::mostrati()[0].stile, vb::vbExclamation);
+        EXPECT_EQ(DialogSeam::mostrati()[0].titolo, Attenzione);
+        EXPECT_EQ(metodo(QStringLiteral("Metodo 1")), QByteArray()) << "nothing written";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame->figlio<frmInsPrev>(), w.data()) << "the window stays";
+        EXPECT_EQ(w->testi(), prima);
+    }
+
+    // The same numbers written so that they read back are saved.
+    DialogSeam::azzera();
+    c<QComboBox>("cmbMetodo")->setEditText(QStringLiteral("Metodo 1"));
+    compila(QStringLiteral("Ba"), QStringLiteral("5;7"), QStringLiteral("15-50;"), QStringLiteral("15-50"),
+            QStringLiteral("899.0.60"));
+    clic("btnElabora");
+    EXPECT_EQ(DialogSeam::messaggi(), QStringList{QStringLiteral("La previsione è stata salvata!")});
+    EXPECT_EQ(ContaPrevisioni(record(QStringLiteral("Metodo 1"))), 1);
+}
+
+TEST_F(InsPrevTest, AFifoInPlaceOfAMethodIsNamedAndNeverWaitedOn) {
+    const Tubo tubo(percorso("Metodi/Tubo.dat"));
+    ASSERT_TRUE(tubo.creato());
+    const QString nonUnFile =
+        QStringLiteral("Impossibile leggere il metodo Tubo: Metodi/Tubo.dat non è un file ordinario.");
+    apri(false);
+    c<QComboBox>("cmbMetodo")->setEditText(QStringLiteral("Tubo"));
+    compila(QStringLiteral("Ba"), QStringLiteral("5"));
+    clic("btnElabora");
+    EXPECT_EQ(DialogSeam::messaggi(), QStringList{Errore + QLatin1Char('\n') + nonUnFile});
+    EXPECT_FALSE(tubo.aperto());
+}
+
+TEST_F(InsPrevTest, AFifoInPlaceOfAMethodPickedInEditModeIsNamed) {
+    const Tubo tubo(percorso("Metodi/Tubo.dat"));
+    ASSERT_TRUE(tubo.creato());
+    apri(true);
+    scegliMetodo(QStringLiteral("Tubo"));
+    EXPECT_EQ(
+        DialogSeam::messaggi(),
+        QStringList{QStringLiteral("Impossibile leggere il metodo Tubo: Metodi/Tubo.dat non è un file ordinario.")});
+    EXPECT_EQ(DialogSeam::mostrati()[0].stile, vb::vbExclamation);
+    EXPECT_TRUE(voci().isEmpty());
+    EXPECT_FALSE(tubo.aperto());
 }
 
 TEST_F(InsPrevTest, EsciClosesWithoutSaving) {

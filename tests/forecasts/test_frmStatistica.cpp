@@ -358,6 +358,31 @@ TEST_F(StatisticaTest, OtherMethodNumbersFromTheToolbarEvaluateNothing) {
     EXPECT_EQ(abilitati(), QStringLiteral("100011"));
 }
 
+TEST_F(StatisticaTest, AMethodLeftOutOfTheSummaryIsNamed) {
+    salvaMetodo("A", {ambata(1000, 5, 86)});
+    salvaMetodo("Z", {ambata(1001, 5, 86)});
+    // An ordinary file that no one can read, whoever runs the tests: reading it fails with an I/O error.
+    ASSERT_TRUE(QFile::link("/proc/self/mem", percorso("Metodi/M.dat")));
+    apri();
+    elabora("1000", "1005");
+    EXPECT_TRUE(visore()->isVisible());
+    EXPECT_TRUE(leggi("Stat.txt").contains("Previsioni Giocabili: 2\r\n"));
+    ASSERT_EQ(DialogSeam::mostrati().size(), 1);
+    const QStringList righe = DialogSeam::messaggi()[0].split(QLatin1Char('\n'));
+    ASSERT_EQ(righe.size(), 2);
+    EXPECT_TRUE(righe[0].startsWith(QStringLiteral("Impossibile leggere il metodo M: "))) << righe[0].toStdString();
+    EXPECT_EQ(righe[1], QStringLiteral("Il riepilogo non comprende questo metodo."));
+    EXPECT_EQ(DialogSeam::mostrati()[0].stile, vb::vbExclamation);
+    EXPECT_EQ(DialogSeam::mostrati()[0].titolo, QStringLiteral("Attenzione"));
+    EXPECT_EQ(abilitati(), QStringLiteral("101011"));
+
+    // A run that reads every method says nothing more.
+    QFile::remove(percorso("Metodi/M.dat"));
+    DialogSeam::azzera();
+    elabora("1000", "1005");
+    EXPECT_TRUE(DialogSeam::mostrati().isEmpty());
+}
+
 TEST_F(StatisticaTest, ReportsThatCannotBeCreatedAreTold) {
     apri();
     QDir().mkpath(percorso("PrevGioco.txt"));

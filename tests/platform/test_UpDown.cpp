@@ -45,3 +45,24 @@ TEST_F(UpDownTest, ANarrowerRangeTakesTheValueInWithoutAChange) {
     EXPECT_EQ(testo.text(), "3");
     EXPECT_TRUE(visti.isEmpty());
 }
+
+TEST(UpDownBuddyTest, ATextBoxDestroyedWhileAttachedLeavesTheSpinnerWorking) {
+    QWidget finestra;
+    UpDown spinner(&finestra);
+    auto* testo = new QLineEdit(&finestra);
+    spinner.setRange(1, 5);
+    spinner.setBuddyControl(testo);
+    finestra.show();
+    testo->setFocus();
+    QTest::keyClick(testo, Qt::Key_Up);
+    EXPECT_EQ(spinner.Value(), 2);
+
+    delete testo; // its last events (hide, focus out) still pass through the spinner's filter
+    EXPECT_EQ(spinner.BuddyControl(), nullptr);
+    spinner.su();
+    EXPECT_EQ(spinner.Value(), 3);
+
+    QLineEdit altro(&finestra);
+    spinner.setBuddyControl(&altro);
+    EXPECT_EQ(altro.text(), "3");
+}

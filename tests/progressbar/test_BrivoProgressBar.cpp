@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -167,11 +168,28 @@ TEST_F(BarraTest, MaxZeroAndNegativeNumbersShowAnEmptyBar) {
 }
 
 TEST_F(BarraTest, NumbersHeldAsTextReadByTheirLeadingNumericPart) {
+    constexpr int minimo = std::numeric_limits<int>::min(), massimo = std::numeric_limits<int>::max();
+    const std::string quattrocentoNove(400, '9');
     const struct {
         const char* testo;
         int numero;
-    } casi[] = {{"12.5", 12}, {"13.5", 14},  {"abc", 0}, {"", 0},    {"-2.5", -2},
-                {" 7 kg", 7}, {"1e3", 1000}, {"0.5", 0}, {"1.5", 2}, {"99999999999", 2147483647}};
+    } casi[] = {{"12.5", 12},
+                {"13.5", 14},
+                {"abc", 0},
+                {"", 0},
+                {"-2.5", -2},
+                {" 7 kg", 7},
+                {"1e3", 1000},
+                {"0.5", 0},
+                {"1.5", 2},
+                {"99999999999", massimo},
+                // Beyond the range of a double the text still reads as the limit of its sign, not as 0.
+                {"1e300", massimo},
+                {"1e400", massimo},
+                {"-1e400", minimo},
+                {"1D999 x", massimo},
+                {quattrocentoNove.c_str(), massimo},
+                {"1e-400", 0}};
     for (const auto& c : casi) {
         SCOPED_TRACE(c.testo);
         EXPECT_TRUE(barra.ReadProperties({{"Max", QString::fromUtf8(c.testo)}}).isEmpty());
