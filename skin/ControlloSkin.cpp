@@ -117,22 +117,35 @@ void ControlloSkin::premuto(QObject* chi, QMouseEvent* e, const QPointF& pos) {
     // The focus moved here with the press; a cell that refused its value took the press away.
     if (NumberCell::fuocoTrattenuto())
         return;
-    m_premuto = chi;
-    UserControl_MouseDown(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(pos.x()), float(pos.y()));
+    switch (m_ordine.premuto(chi, e)) {
+    case OrdineClic::Pressione::MouseDown:
+        UserControl_MouseDown(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(pos.x()),
+                              float(pos.y()));
+        break;
+    case OrdineClic::Pressione::DblClick:
+        UserControl_DblClick();
+        break;
+    case OrdineClic::Pressione::Nessuna:
+        break;
+    }
 }
 
 void ControlloSkin::rilasciato(QObject* chi, QMouseEvent* e, const QPointF& pos, const QRectF& area) {
-    if (m_premuto != chi)
+    const OrdineClic::Rilascio r = m_ordine.rilasciato(chi, e, area.contains(pos));
+    if (!r.MouseUp)
         return;
-    if (e->buttons() == Qt::NoButton)
-        m_premuto = nullptr;
     QPointer<ControlloSkin> self(this);
     UserControl_MouseUp(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(pos.x()), float(pos.y()));
-    if (self && e->button() == Qt::LeftButton && area.contains(pos))
+    if (self && r.Click)
         UserControl_Click();
 }
 
 void ControlloSkin::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    premuto(this, e, e->position());
+}
+
+void ControlloSkin::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
     premuto(this, e, e->position());
 }

@@ -2,6 +2,7 @@
 // events (and of any other constituent's), the hover poll, keys, access keys and accessibility.
 #pragma once
 
+#include "OrdineClic.h"
 #include "SondaHover.h"
 
 #include <QAccessible>
@@ -55,6 +56,8 @@ signals:
 protected:
     // The control's own handlers; the constituents' events arrive here too.
     virtual void UserControl_Click() { emit Click(); }
+    // The second press of a double click; a control without a DblClick event lets it pass.
+    virtual void UserControl_DblClick() {}
     virtual void UserControl_MouseDown(qint16 Button, qint16 Shift, float X, float Y) = 0;
     virtual void UserControl_MouseMove(qint16 Button, qint16 Shift, float X, float Y) = 0;
     virtual void UserControl_MouseUp(qint16 Button, qint16 Shift, float X, float Y) = 0;
@@ -64,8 +67,8 @@ protected:
     virtual void puntatoreUscito() = 0;
 
     // Forwards a constituent's mouse events to the control's handlers: MouseDown and MouseUp with the
-    // constituent's own X and Y, Click as the control's click, MouseMove with X and Y := the constituent's corner
-    // (`mossaAlAngolo`, so that the inside test passes) or with its own X and Y.
+    // constituent's own X and Y, Click and DblClick as the control's, MouseMove with X and Y := the constituent's
+    // corner (`mossaAlAngolo`, so that the inside test passes) or with its own X and Y.
     void inoltra(QWidget* costituente, bool mossaAlAngolo);
     // The caption's access key becomes the control's (the push button's way).
     void setAccessoDaCaption(bool si) { m_accessoDaCaption = si; }
@@ -74,6 +77,7 @@ protected:
     void posiziona(QWidget* costituente, const QPointF& angolo);
 
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -95,5 +99,5 @@ private:
     QString m_accessKeys;
     QHash<QObject*, Costituente> m_costituenti;
     bool m_accessoDaCaption = false;
-    QObject* m_premuto = nullptr; // the control or the constituent that took the press, until its release
+    OrdineClic m_ordine; // which of the control and its constituents took the press, until its release
 };

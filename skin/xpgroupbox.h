@@ -1,6 +1,8 @@
 // The painted frame with a caption over its top line; a container for other controls.
 #pragma once
 
+#include "OrdineClic.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -49,6 +51,7 @@ protected:
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
@@ -57,10 +60,13 @@ private:
     void coloraCaption();
     QFont fontAmbiente() const;
     bool dallaSuperficie(QMouseEvent* e) const;
+    // A press, a move and a release on the caption or on the surface, raised in the order of OrdineClic.
+    void premuto(QObject* parte, QMouseEvent* e);
+    void mossa(QMouseEvent* e);
+    void rilasciato(QObject* parte, QMouseEvent* e);
 
     QLabel* lbl = nullptr;
     quint32 m_backColor = 0;
-    int m_t = 0; // top line's y
-    bool m_dopoDoppioClic = false;
-    bool m_premutoSullaSuperficie = false;
+    int m_t = 0;         // top line's y
+    OrdineClic m_ordine; // the caption or the surface, whichever took the press
 };

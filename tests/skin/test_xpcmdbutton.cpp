@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -179,6 +180,32 @@ TEST_F(PulsanteTest, ReleaseOutsideRaisesNoClick) {
     mouse(b, QEvent::MouseButtonRelease, {200, 5}, Qt::LeftButton, Qt::NoButton);
     EXPECT_FALSE(registro.eventi.contains("Click"));
     EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Normale);
+}
+
+TEST_F(PulsanteTest, ADoubleClickIsOneClickAndItsSecondPressRaisesNoMouseDown) {
+    // A real double click through the window: Qt gives the second press as a double-click event.
+    const QPoint naturale = b->lbl()->geometry().center() + QPoint(0, 1);
+    const struct {
+        const char* dove;
+        QPoint punto; // in the button
+        Qt::MouseButton pulsante;
+        QStringList attesi;
+    } casi[] = {
+        {"face", {6, 5}, Qt::LeftButton, {"MouseDown 1 6,5", "MouseUp 1", "Click", "MouseUp 1"}},
+        {"face", {6, 5}, Qt::RightButton, {"MouseDown 2 6,5", "MouseUp 2", "MouseUp 2"}},
+        {"caption",
+         naturale,
+         Qt::LeftButton,
+         {QStringLiteral("MouseDown 1 %1,%2").arg(naturale.x() - b->lbl()->x()).arg(naturale.y() - b->lbl()->y()),
+          "MouseUp 1", "Click", "MouseUp 1"}},
+    };
+    for (const auto& c : casi) {
+        registro.azzera();
+        QTest::mouseDClick(finestra->windowHandle(), c.pulsante, {}, b->mapTo(finestra.get(), c.punto));
+        EXPECT_EQ(registro.eventi.filter(QRegularExpression("^(?!MouseMove)")), c.attesi)
+            << c.dove << " " << registro.eventi.join(" | ").toStdString();
+        EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Normale) << c.dove;
+    }
 }
 
 TEST_F(PulsanteTest, TheCaptionForwardsItsEventsToTheButton) {

@@ -232,6 +232,33 @@ TEST_F(GroupBox, MouseEventsComeFromCaptionAndSurfaceButClicksOnlyFromTheCaption
     EXPECT_EQ(doppio.count(), 1);
 }
 
+TEST_F(GroupBox, ADoubleClickFollowsThePlatformOrderOnCaptionAndSurface) {
+    box->setCaption(QStringLiteral("Conteggi"));
+    QStringList eventi;
+    QObject::connect(box, &xpgroupbox::Click, [&] { eventi << "Click"; });
+    QObject::connect(box, &xpgroupbox::DblClick, [&] { eventi << "DblClick"; });
+    QObject::connect(box, &xpgroupbox::MouseDown, [&](short b, short, float x, float y) {
+        eventi << QStringLiteral("MouseDown %1 %2,%3").arg(b).arg(x).arg(y);
+    });
+    QObject::connect(box, &xpgroupbox::MouseUp,
+                     [&](short b, short, float, float) { eventi << QStringLiteral("MouseUp %1").arg(b); });
+    const struct {
+        const char* dove;
+        QPoint punto; // in the box
+        Qt::MouseButton pulsante;
+        QStringList attesi;
+    } casi[] = {
+        {"caption", {19, 5}, Qt::LeftButton, {"MouseDown 1 4,5", "MouseUp 1", "Click", "DblClick", "MouseUp 1"}},
+        {"caption", {19, 5}, Qt::RightButton, {"MouseDown 2 4,5", "MouseUp 2", "MouseUp 2"}},
+        {"surface", {100, 60}, Qt::LeftButton, {"MouseDown 1 100,60", "MouseUp 1", "MouseUp 1"}},
+    };
+    for (const auto& c : casi) {
+        eventi.clear();
+        QTest::mouseDClick(host.windowHandle(), c.pulsante, {}, box->mapTo(&host, c.punto));
+        EXPECT_EQ(eventi, c.attesi) << c.dove << " " << eventi.join(" | ").toStdString();
+    }
+}
+
 TEST_F(GroupBox, AccessibleAsAGroupNamedAfterItsCaption) {
     box->setCaption(QStringLiteral("Conteggi"));
     QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(box);
