@@ -61,6 +61,12 @@ void ControlloSkin::setCaption(const QString& caption) {
     UserControl_Resize();
 }
 
+void ControlloSkin::setEnabled(bool abilitato) {
+    QWidget::setEnabled(abilitato);
+    emit PropertyChanged(QStringLiteral("Enabled"));
+    mostraAbilitato();
+}
+
 void ControlloSkin::setAccessKeys(const QString& tasti) {
     m_accessKeys = tasti.toLower();
     if (!m_accessKeys.isEmpty())
@@ -173,6 +179,9 @@ void ControlloSkin::keyPressEvent(QKeyEvent* e) {
 
 void ControlloSkin::keyReleaseEvent(QKeyEvent* e) {
     e->accept();
+    // A held key repeats its KeyDown and KeyPress; it goes up once.
+    if (e->isAutoRepeat())
+        return;
     emit KeyUp(vb::codiceTasto(e->key()), vb::tastiShift(e->modifiers()));
 }
 
@@ -181,23 +190,22 @@ void ControlloSkin::resizeEvent(QResizeEvent* e) {
     UserControl_Resize();
 }
 
+void ControlloSkin::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // A container enabled or disabled leaves the own flag, and so the look, as it was; QWidget's own setter,
+    // reached through a base pointer, may have changed it.
+    if (e->type() == QEvent::EnabledChange)
+        mostraAbilitato();
+}
+
 bool ControlloSkin::eventFilter(QObject* o, QEvent* e) {
     const auto it = m_costituenti.constFind(o);
     if (it == m_costituenti.constEnd())
         return QWidget::eventFilter(o, e);
     auto* w = static_cast<QWidget*>(o);
     // A disabled control takes no mouse input, through its constituents neither.
-    if (!isEnabled()) {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-            return true;
-        default:
-            return QWidget::eventFilter(o, e);
-        }
-    }
+    if (!isEnabled() && OrdineClic::eventoMouse(e))
+        return true;
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

@@ -20,6 +20,14 @@ public:
     // `hoverDaSubito`: the hover poll runs from creation instead of waiting for the first pointer move.
     explicit ControlloSkin(QWidget* parent = nullptr, bool hoverDaSubito = false);
 
+    // The control's own Enabled flag, whatever its container's state: inside a disabled container the control
+    // still reads, looks and is stored as enabled (it takes no input until the container is enabled again).
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    // Sets the own flag. Every set marks "Enabled" changed and shows the control's look for it, also where the
+    // control's effective state does not change (inside a disabled container). It stands in for QWidget's
+    // setEnabled, so windows hold their controls by the control's own type when they set it.
+    void setEnabled(bool abilitato);
+
     QString Caption() const { return m_caption; }
     // Sets the caption label's text ("&" marks the access key, "&&" is a plain "&"); the label's change lays the
     // control out again.
@@ -62,6 +70,8 @@ protected:
     virtual void UserControl_MouseMove(qint16 Button, qint16 Shift, float X, float Y) = 0;
     virtual void UserControl_MouseUp(qint16 Button, qint16 Shift, float X, float Y) = 0;
     virtual void UserControl_Resize() {}
+    // The own Enabled flag was set, or the effective state changed: show the look of the own flag.
+    virtual void mostraAbilitato() {}
     virtual void UserControl_AccessKeyPress() { UserControl_Click(); }
     // The hover poll found the pointer outside (the poll has stopped).
     virtual void puntatoreUscito() = 0;
@@ -83,6 +93,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

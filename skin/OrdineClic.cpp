@@ -24,3 +24,15 @@ OrdineClic::Rilascio OrdineClic::rilasciato(const QObject* parte, const QMouseEv
     }
     return {true, e->button() == Qt::LeftButton && dentro && !doppio};
 }
+
+bool OrdineClic::eventoMouse(const QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,6 +1,7 @@
 // The order in which the skin controls raise their mouse events for a click and a double click.
 #pragma once
 
+class QEvent;
 class QMouseEvent;
 class QObject;
 
@@ -28,6 +29,9 @@ public:
 
     // The part whose press is under way, null when none is.
     const QObject* parte() const { return m_parte; }
+
+    // A press, double click, move or release: the events a disabled control takes none of.
+    static bool eventoMouse(const QEvent* e);
 
 private:
     const QObject* m_parte = nullptr;

@@ -100,27 +100,43 @@ void xpgroupbox::setCaption(const QString& caption) {
     lbl->setText(caption);
     setAccessibleName(caption);
     impagina();
+    emit PropertyChanged(QStringLiteral("Caption"));
 }
 
 void xpgroupbox::setBackColor(quint32 colore) {
     m_backColor = colore;
+    emit PropertyChanged(QStringLiteral("BackColor"));
     QPalette pal = lbl->palette();
     pal.setColor(QPalette::Window, coloreVb(colore));
     lbl->setPalette(pal);
     impagina();
 }
 
+void xpgroupbox::setEnabled(bool abilitato) {
+    m_enabled = abilitato;
+    emit PropertyChanged(QStringLiteral("Enabled"));
+    coloraCaption();
+}
+
+QFont xpgroupbox::Font() const {
+    return lbl->font();
+}
+
+void xpgroupbox::setFont(const QFont& carattere) {
+    lbl->setFont(carattere);
+    impagina();
+    emit PropertyChanged(QStringLiteral("Font"));
+}
+
 void xpgroupbox::InitProperties() {
     setCaption(objectName());
     setEnabled(true);
-    coloraCaption();
     setFont(fontAmbiente());
     setBackColor(BackColorPredefinito);
 }
 
 void xpgroupbox::ReadProperties(const PropertyBag& bag) {
     setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
-    coloraCaption();
     const QString ambiente = fontAmbiente().toString();
     QFont f;
     if (!f.fromString(bag.ReadProperty(QStringLiteral("Font"), ambiente).toString()))
@@ -133,7 +149,7 @@ void xpgroupbox::ReadProperties(const PropertyBag& bag) {
 void xpgroupbox::WriteProperties(PropertyBag& bag) const {
     bag.WriteProperty(QStringLiteral("Caption"), Caption(), objectName());
     bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
-    bag.WriteProperty(QStringLiteral("Font"), font().toString(), fontAmbiente().toString());
+    bag.WriteProperty(QStringLiteral("Font"), Font().toString(), fontAmbiente().toString());
     bag.WriteProperty(QStringLiteral("BackColor"), qlonglong(m_backColor), qlonglong(BackColorPredefinito));
 }
 
@@ -175,9 +191,8 @@ void xpgroupbox::resizeEvent(QResizeEvent* e) {
 
 void xpgroupbox::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::EnabledChange)
-        coloraCaption();
-    else if (e->type() == QEvent::FontChange)
+    // The caption's font takes what it does not set itself from here.
+    if (e->type() == QEvent::FontChange)
         impagina();
 }
 
@@ -185,6 +200,8 @@ void xpgroupbox::changeEvent(QEvent* e) {
 bool xpgroupbox::eventFilter(QObject* watched, QEvent* e) {
     if (watched != lbl)
         return QWidget::eventFilter(watched, e);
+    if (!m_enabled && OrdineClic::eventoMouse(e))
+        return true;
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -242,7 +259,7 @@ bool xpgroupbox::dallaSuperficie(QMouseEvent* e) const {
 }
 
 void xpgroupbox::mousePressEvent(QMouseEvent* e) {
-    if (childAt(e->position().toPoint()) == nullptr)
+    if (m_enabled && childAt(e->position().toPoint()) == nullptr)
         premuto(this, e);
 }
 
@@ -251,7 +268,7 @@ void xpgroupbox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void xpgroupbox::mouseMoveEvent(QMouseEvent* e) {
-    if (dallaSuperficie(e))
+    if (m_enabled && dallaSuperficie(e))
         mossa(e);
 }
 

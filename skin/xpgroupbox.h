@@ -20,14 +20,19 @@ public:
     // A newly placed box: the caption is the instance's name, enabled, the host's font, yellow background.
     explicit xpgroupbox(QWidget* parent = nullptr, const QString& nome = QString());
 
+    // Each property set marks it changed (PropertyChanged).
     QString Caption() const;
     void setCaption(const QString& caption);
     quint32 BackColor() const { return m_backColor; }
     void setBackColor(quint32 colore);
-    // Enabled and Font are the widget's own setEnabled/setFont: enabling recolours the caption only, a new font
-    // lays the box out again.
-    bool Enabled() const { return !testAttribute(Qt::WA_Disabled); }
-    QFont Font() const { return font(); }
+    // The box's own flag: it recolours the caption and stops the box's own mouse events, never the controls
+    // inside it, which keep their own states; a disabled container leaves it as it is. This and setFont stand
+    // in for QWidget's setters, which would reach every control inside: set them on the box's own type.
+    bool Enabled() const { return m_enabled; }
+    void setEnabled(bool abilitato);
+    // The caption's font; the controls inside keep theirs.
+    QFont Font() const;
+    void setFont(const QFont& carattere);
 
     void InitProperties();
     void ReadProperties(const PropertyBag& bag);
@@ -39,6 +44,7 @@ public:
     int lineaSuperiore() const { return m_t; }
 
 signals:
+    void PropertyChanged(const QString& nome);
     void Click();
     void DblClick();
     void MouseDown(short Button, short Shift, float X, float Y);
@@ -67,6 +73,7 @@ private:
 
     QLabel* lbl = nullptr;
     quint32 m_backColor = 0;
+    bool m_enabled = true;
     int m_t = 0;         // top line's y
     OrdineClic m_ordine; // the caption or the surface, whichever took the press
 };

@@ -284,6 +284,23 @@ TEST_F(PulsanteTest, KeysAreReportedAndNeverClick) {
     EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Normale);
 }
 
+TEST_F(PulsanteTest, AHeldKeyRepeatsItsKeyDownAndGoesUpOnce) {
+    b->setFocus();
+    auto tasto = [this](QEvent::Type t, bool ripetuto) {
+        QKeyEvent e(t, Qt::Key_A, Qt::NoModifier, "a", ripetuto);
+        QApplication::sendEvent(b, &e);
+    };
+    // What X delivers for a held key: each repeat comes as a release and a press, both marked as repeats.
+    tasto(QEvent::KeyPress, false);
+    for (int i = 0; i < 2; ++i) {
+        tasto(QEvent::KeyRelease, true);
+        tasto(QEvent::KeyPress, true);
+    }
+    tasto(QEvent::KeyRelease, false);
+    EXPECT_EQ(registro.eventi, (QStringList{"KeyDown 65", "KeyPress 97", "KeyDown 65", "KeyPress 97", "KeyDown 65",
+                                            "KeyPress 97", "KeyUp 65"}));
+}
+
 TEST_F(PulsanteTest, CaptionIsCentredAgainWhenItChanges) {
     for (const QString& c : {QStringLiteral("&Interrompi"), QStringLiteral("Ok"), QStringLiteral("I&n gioco")}) {
         b->setCaption(c);
@@ -456,6 +473,38 @@ TEST(PulsanteProprieta, StoredValuesRoundTripThroughJsonInOrder) {
     EXPECT_EQ(c->cellaDipinta(), xpcmdbutton::Disabilitato);
     c->setEnabled(true);
     EXPECT_EQ(c->cellaDipinta(), xpcmdbutton::Stato1) << "the stored State 1 rests in cell 4";
+}
+
+TEST(PulsanteProprieta, InsideADisabledContainerTheButtonKeepsReadingAndShowingItsOwnFlag) {
+    QWidget host;
+    auto* b = new xpcmdbutton(&host);
+    b->setObjectName("btnStop");
+    b->InitProperties();
+    QStringList cambiate;
+    QObject::connect(b, &xpcmdbutton::PropertyChanged, [&](const QString& n) { cambiate << n; });
+    auto coloreCaption = [b] { return b->lbl()->palette().color(QPalette::Disabled, QPalette::WindowText); };
+
+    host.setEnabled(false);
+    EXPECT_TRUE(cambiate.isEmpty()) << "the container's state is not the button's property";
+    EXPECT_TRUE(b->property("Enabled").toBool());
+    EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Normale);
+    EXPECT_EQ(coloreCaption(), QColor(0, 0, 0));
+
+    // Set while the container is disabled: the button's effective state does not change, its own flag does.
+    b->setProperty("Enabled", false);
+    EXPECT_EQ(cambiate, QStringList{"Enabled"});
+    EXPECT_FALSE(b->property("Enabled").toBool());
+    EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Disabilitato);
+    EXPECT_EQ(coloreCaption(), QColor(161, 161, 146));
+
+    host.setEnabled(true);
+    EXPECT_FALSE(b->isEnabled()) << "the button stays disabled by its own flag";
+    EXPECT_EQ(cambiate, QStringList{"Enabled"});
+    b->setEnabled(true);
+    b->setEnabled(true); // a set marks the property changed even when the value stays
+    EXPECT_EQ(cambiate, (QStringList{"Enabled", "Enabled", "Enabled"}));
+    EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Normale);
+    EXPECT_TRUE(b->isEnabled());
 }
 
 TEST(PulsanteProprieta, SettingAPropertyMarksItChanged) {
