@@ -34,7 +34,8 @@ QString htmlDidascalia(const QString& caption) {
 } // namespace
 
 ControlloSkin::ControlloSkin(QWidget* parent, bool hoverDaSubito)
-    : QWidget(parent), m_lbl(new QLabel(this)), m_hover(new SondaHover(this, hoverDaSubito)) {
+    : QWidget(parent), m_lbl(new QLabel(this)), m_hover(new SondaHover(this, hoverDaSubito)),
+      m_tastoTenuto(new TastoTenuto(this)) {
     AccessibileSkin::installa();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -45,6 +46,9 @@ ControlloSkin::ControlloSkin(QWidget* parent, bool hoverDaSubito)
     m_lbl->setAutoFillBackground(false);
     inoltra(m_lbl, true);
     connect(m_hover, &SondaHover::uscito, this, [this] { puntatoreUscito(); });
+    connect(m_tastoTenuto, &TastoTenuto::KeyUp, this, [this](int tasto, Qt::KeyboardModifiers modificatori) {
+        emit KeyUp(vb::codiceTasto(tasto), vb::tastiShift(modificatori));
+    });
 }
 
 void ControlloSkin::setCaption(const QString& caption) {
@@ -172,6 +176,9 @@ void ControlloSkin::keyPressEvent(QKeyEvent* e) {
     // Keys are only reported to the host: they change no look and never click.
     e->accept();
     QPointer<ControlloSkin> self(this);
+    m_tastoTenuto->premuto(e); // a held-back KeyUp of another key goes first
+    if (!self)
+        return;
     emit KeyDown(vb::codiceTasto(e->key()), vb::tastiShift(e->modifiers()));
     if (self && !e->text().isEmpty())
         emit KeyPress(qint16(e->text().at(0).unicode()));
@@ -180,9 +187,12 @@ void ControlloSkin::keyPressEvent(QKeyEvent* e) {
 void ControlloSkin::keyReleaseEvent(QKeyEvent* e) {
     e->accept();
     // A held key repeats its KeyDown and KeyPress; it goes up once.
-    if (e->isAutoRepeat())
-        return;
-    emit KeyUp(vb::codiceTasto(e->key()), vb::tastiShift(e->modifiers()));
+    m_tastoTenuto->rilasciato(e);
+}
+
+void ControlloSkin::focusOutEvent(QFocusEvent* e) {
+    m_tastoTenuto->rilascia();
+    QWidget::focusOutEvent(e);
 }
 
 void ControlloSkin::resizeEvent(QResizeEvent* e) {

@@ -4,6 +4,7 @@
 
 #include "OrdineClic.h"
 #include "SondaHover.h"
+#include "TastoTenuto.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -92,6 +93,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -106,6 +108,7 @@ private:
 
     QLabel* m_lbl;
     SondaHover* m_hover;
+    TastoTenuto* m_tastoTenuto;
     QString m_caption;
     QString m_accessKeys;
     QHash<QObject*, Costituente> m_costituenti;

@@ -286,19 +286,40 @@ TEST_F(PulsanteTest, KeysAreReportedAndNeverClick) {
 
 TEST_F(PulsanteTest, AHeldKeyRepeatsItsKeyDownAndGoesUpOnce) {
     b->setFocus();
-    auto tasto = [this](QEvent::Type t, bool ripetuto) {
-        QKeyEvent e(t, Qt::Key_A, Qt::NoModifier, "a", ripetuto);
+    auto tasto = [this](QEvent::Type t, int k, quint64 istante, bool marcato = false) {
+        QKeyEvent e(t, k, Qt::NoModifier, QString(QChar(k).toLower()), marcato);
+        e.setTimestamp(istante);
         QApplication::sendEvent(b, &e);
     };
-    // What X delivers for a held key: each repeat comes as a release and a press, both marked as repeats.
-    tasto(QEvent::KeyPress, false);
-    for (int i = 0; i < 2; ++i) {
-        tasto(QEvent::KeyRelease, true);
-        tasto(QEvent::KeyPress, true);
-    }
-    tasto(QEvent::KeyRelease, false);
-    EXPECT_EQ(registro.eventi, (QStringList{"KeyDown 65", "KeyPress 97", "KeyDown 65", "KeyPress 97", "KeyDown 65",
-                                            "KeyPress 97", "KeyUp 65"}));
+    // What X delivers for a held A: each repeat is a release and a press at one instant, marked as repeats
+    // only when Qt caught the pair in time. Then B is tapped.
+    tasto(QEvent::KeyPress, Qt::Key_A, 1000);
+    tasto(QEvent::KeyRelease, Qt::Key_A, 1500);
+    tasto(QEvent::KeyPress, Qt::Key_A, 1500);
+    tasto(QEvent::KeyRelease, Qt::Key_A, 1540, true);
+    tasto(QEvent::KeyPress, Qt::Key_A, 1540, true);
+    tasto(QEvent::KeyRelease, Qt::Key_A, 1580);
+    tasto(QEvent::KeyPress, Qt::Key_B, 1580);
+    const QStringList battute{"KeyDown 65",  "KeyPress 97", "KeyDown 65", "KeyPress 97", "KeyDown 65",
+                              "KeyPress 97", "KeyUp 65",    "KeyDown 66", "KeyPress 98"};
+    EXPECT_EQ(registro.eventi, battute) << "A goes up once, before B goes down";
+    tasto(QEvent::KeyRelease, Qt::Key_B, 1650);
+    EXPECT_EQ(registro.eventi, battute) << "held back for a moment, in case a repeat follows";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return registro.eventi.size() > battute.size(); }, 500));
+    EXPECT_EQ(registro.eventi.mid(battute.size()), QStringList{"KeyUp 66"});
+
+    // A release that the focus leaves behind goes up at once.
+    registro.azzera();
+    tasto(QEvent::KeyPress, Qt::Key_C, 2000);
+    tasto(QEvent::KeyRelease, Qt::Key_C, 2100);
+    auto* altro = new QLineEdit(finestra.get());
+    altro->show();
+    altro->setFocus();
+    QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(b, &uscita);
+    EXPECT_EQ(registro.eventi, (QStringList{"KeyDown 67", "KeyPress 99", "KeyUp 67"}));
+    QTest::qWait(2 * TastoTenuto::Attesa);
+    EXPECT_EQ(registro.eventi.size(), 3);
 }
 
 TEST_F(PulsanteTest, CaptionIsCentredAgainWhenItChanges) {
