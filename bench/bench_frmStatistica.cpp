@@ -1,6 +1,7 @@
 // The statistics run as the window starts it, offscreen: the whole synthetic archive, with the window's yield
 // after every draw, its progress bar and its buttons.
 #include "ArchivioSintetico.h"
+#include "ControlHost.h"
 #include "Globals.h"
 #include "MessageBox.h"
 #include "NumberCell.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     DialogSeam::attiva(true); // a box would only say the run failed; it must not wait for a person
+    ControlHost::setCartelleControlli({QStringLiteral(VARNELLO_CONTROLS_DIR)});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -119,14 +119,9 @@ void avvisa(const QString& clsid, const QString& motivo) {
 QStringList ControlHost::cartelleControlli() {
     if (!stato().cartelle.isEmpty())
         return stato().cartelle;
-    QStringList out{QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("controls"))};
-#ifdef VARNELLO_CONTROLS_DIR
-    // Executables run from the build tree (tests) find the libraries where the build puts them.
-    const QString costruzione = QStringLiteral(VARNELLO_CONTROLS_DIR);
-    if (QDir(costruzione).absolutePath() != QDir(out.first()).absolutePath())
-        out << costruzione;
-#endif
-    return out;
+    // Only the folder that travels with the program: a copy without it runs without its controls and says so,
+    // rather than quietly loading a library from wherever the program was built.
+    return {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("controls"))};
 }
 
 void ControlHost::setCartelleControlli(const QStringList& cartelle) {
@@ -135,7 +130,6 @@ void ControlHost::setCartelleControlli(const QStringList& cartelle) {
 
 void ControlHost::azzera() {
     Stato& s = stato();
-    s.cartelle.clear();
     s.avvisato = false;
     s.libreriePerClasse.clear();
 }

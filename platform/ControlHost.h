@@ -36,9 +36,11 @@ public:
     // The classes that the libraries of the controls folders offer.
     static QList<Classe> elencoClassi();
 
-    // Where the libraries are looked for: "controls" next to the executable, then the build's own folder.
+    // Where the libraries are looked for: "controls" next to the executable, and nowhere else.
     static QStringList cartelleControlli();
-    // For tests: other folders to look in, and a fresh start (libraries looked up again, message not yet shown).
+    // For tests and benchmarks, which run outside the program's folder: the folders to look in instead (an empty
+    // list goes back to the program's own).
     static void setCartelleControlli(const QStringList& cartelle);
+    // For tests: a fresh start (libraries looked up again, message not yet shown); the folders stay as set.
     static void azzera();
 };

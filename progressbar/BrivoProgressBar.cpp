@@ -25,16 +25,45 @@ const QString ErroreValoreDescrizione = QStringLiteral("Property Value ust be mi
 // The widest text the percentage can show, which sizes the label.
 const QString TestoPiuLargo = QStringLiteral("100 %");
 
-// Screen readers see the control as a progress bar whose value is the percentage text.
-class BarraAccessibile : public QAccessibleWidget {
+// Screen readers see the control as a progress bar: its value as a number out of Max and as the percentage
+// text. The two fields that hold the numbers and their captions lie under the trough, out of sight: they are
+// not parts a reader should list; the trough is.
+class BarraAccessibile : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit BarraAccessibile(QWidget* w) : QAccessibleWidget(w, QAccessible::ProgressBar) {}
+
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
-            return static_cast<BrivoProgressBar*>(widget())->testoPercentuale();
+            return barra()->testoPercentuale();
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return QStringLiteral("Barra di avanzamento");
         return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    int childCount() const override { return conte() ? 1 : 0; }
+    QAccessibleInterface* child(int indice) const override {
+        return indice == 0 && conte() ? QAccessible::queryAccessibleInterface(conte()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* figlio) const override {
+        return figlio && conte() && figlio->object() == conte() ? 0 : -1;
+    }
+
+    // Progress is shown, not set: the value is read-only.
+    QVariant currentValue() const override { return barra()->Value(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return barra()->Max(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    BrivoProgressBar* barra() const { return static_cast<BrivoProgressBar*>(widget()); }
+    QWidget* conte() const {
+        return widget()->findChild<QWidget*>(QStringLiteral("conte"), Qt::FindDirectChildrenOnly);
     }
 };
 
@@ -174,6 +203,9 @@ BrivoProgressBar::BrivoProgressBar(QWidget* parent) : QWidget(parent) {
     txtValore = new QLineEdit(QStringLiteral("0"), this);
     txtValore->setObjectName(QStringLiteral("txtValore"));
     txtValore->setGeometry(60, 6, 80, 20);
+    // They only hold the numbers: typing into them would change Value behind the bar's back.
+    txtMax->setFocusPolicy(Qt::NoFocus);
+    txtValore->setFocusPolicy(Qt::NoFocus);
 
     conte = new Contenitore(this);
     conte->setObjectName(QStringLiteral("conte"));
@@ -336,6 +368,10 @@ void BrivoProgressBar::letValue(qint32 valore) {
     }
     // The text stays where the last layout put it.
     applicaGeometria();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent cambio(this, v);
+        QAccessible::updateAccessibility(&cambio);
+    }
 }
 
 qint32 BrivoProgressBar::Max() const {

@@ -34,7 +34,8 @@ QString htmlDidascalia(const QString& caption) {
 } // namespace
 
 ControlloSkin::ControlloSkin(QWidget* parent, bool hoverDaSubito)
-    : QWidget(parent), m_lbl(new QLabel(this)), m_hover(new SondaHover(this, hoverDaSubito)) {
+    : QWidget(parent), m_lbl(new QLabel(this)), m_hover(new SondaHover(this, hoverDaSubito)),
+      m_tastoTenuto(new TastoTenuto(this)) {
     AccessibileSkin::installa();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -45,6 +46,9 @@ ControlloSkin::ControlloSkin(QWidget* parent, bool hoverDaSubito)
     m_lbl->setAutoFillBackground(false);
     inoltra(m_lbl, true);
     connect(m_hover, &SondaHover::uscito, this, [this] { puntatoreUscito(); });
+    connect(m_tastoTenuto, &TastoTenuto::KeyUp, this, [this](int tasto, Qt::KeyboardModifiers modificatori) {
+        emit KeyUp(vb::codiceTasto(tasto), vb::tastiShift(modificatori));
+    });
 }
 
 void ControlloSkin::setCaption(const QString& caption) {
@@ -59,6 +63,12 @@ void ControlloSkin::setCaption(const QString& caption) {
     emit PropertyChanged(QStringLiteral("Caption"));
     // The label's change event: the control lays itself out again.
     UserControl_Resize();
+}
+
+void ControlloSkin::setEnabled(bool abilitato) {
+    QWidget::setEnabled(abilitato);
+    emit PropertyChanged(QStringLiteral("Enabled"));
+    mostraAbilitato();
 }
 
 void ControlloSkin::setAccessKeys(const QString& tasti) {
@@ -117,22 +127,35 @@ void ControlloSkin::premuto(QObject* chi, QMouseEvent* e, const QPointF& pos) {
     // The focus moved here with the press; a cell that refused its value took the press away.
     if (NumberCell::fuocoTrattenuto())
         return;
-    m_premuto = chi;
-    UserControl_MouseDown(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(pos.x()), float(pos.y()));
+    switch (m_ordine.premuto(chi, e)) {
+    case OrdineClic::Pressione::MouseDown:
+        UserControl_MouseDown(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(pos.x()),
+                              float(pos.y()));
+        break;
+    case OrdineClic::Pressione::DblClick:
+        UserControl_DblClick();
+        break;
+    case OrdineClic::Pressione::Nessuna:
+        break;
+    }
 }
 
 void ControlloSkin::rilasciato(QObject* chi, QMouseEvent* e, const QPointF& pos, const QRectF& area) {
-    if (m_premuto != chi)
+    const OrdineClic::Rilascio r = m_ordine.rilasciato(chi, e, area.contains(pos));
+    if (!r.MouseUp)
         return;
-    if (e->buttons() == Qt::NoButton)
-        m_premuto = nullptr;
     QPointer<ControlloSkin> self(this);
     UserControl_MouseUp(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(pos.x()), float(pos.y()));
-    if (self && e->button() == Qt::LeftButton && area.contains(pos))
+    if (self && r.Click)
         UserControl_Click();
 }
 
 void ControlloSkin::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+    premuto(this, e, e->position());
+}
+
+void ControlloSkin::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
     premuto(this, e, e->position());
 }
@@ -153,6 +176,9 @@ void ControlloSkin::keyPressEvent(QKeyEvent* e) {
     // Keys are only reported to the host: they change no look and never click.
     e->accept();
     QPointer<ControlloSkin> self(this);
+    m_tastoTenuto->premuto(e); // a held-back KeyUp of another key goes first
+    if (!self)
+        return;
     emit KeyDown(vb::codiceTasto(e->key()), vb::tastiShift(e->modifiers()));
     if (self && !e->text().isEmpty())
         emit KeyPress(qint16(e->text().at(0).unicode()));
@@ -160,12 +186,26 @@ void ControlloSkin::keyPressEvent(QKeyEvent* e) {
 
 void ControlloSkin::keyReleaseEvent(QKeyEvent* e) {
     e->accept();
-    emit KeyUp(vb::codiceTasto(e->key()), vb::tastiShift(e->modifiers()));
+    // A held key repeats its KeyDown and KeyPress; it goes up once.
+    m_tastoTenuto->rilasciato(e);
+}
+
+void ControlloSkin::focusOutEvent(QFocusEvent* e) {
+    m_tastoTenuto->rilascia();
+    QWidget::focusOutEvent(e);
 }
 
 void ControlloSkin::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     UserControl_Resize();
+}
+
+void ControlloSkin::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // A container enabled or disabled leaves the own flag, and so the look, as it was; QWidget's own setter,
+    // reached through a base pointer, may have changed it.
+    if (e->type() == QEvent::EnabledChange)
+        mostraAbilitato();
 }
 
 bool ControlloSkin::eventFilter(QObject* o, QEvent* e) {
@@ -174,17 +214,8 @@ bool ControlloSkin::eventFilter(QObject* o, QEvent* e) {
         return QWidget::eventFilter(o, e);
     auto* w = static_cast<QWidget*>(o);
     // A disabled control takes no mouse input, through its constituents neither.
-    if (!isEnabled()) {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease:
-            return true;
-        default:
-            return QWidget::eventFilter(o, e);
-        }
-    }
+    if (!isEnabled() && OrdineClic::eventoMouse(e))
+        return true;
     switch (e->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {

@@ -2,7 +2,9 @@
 // events (and of any other constituent's), the hover poll, keys, access keys and accessibility.
 #pragma once
 
+#include "OrdineClic.h"
 #include "SondaHover.h"
+#include "TastoTenuto.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -18,6 +20,14 @@ class ControlloSkin : public QWidget {
 public:
     // `hoverDaSubito`: the hover poll runs from creation instead of waiting for the first pointer move.
     explicit ControlloSkin(QWidget* parent = nullptr, bool hoverDaSubito = false);
+
+    // The control's own Enabled flag, whatever its container's state: inside a disabled container the control
+    // still reads, looks and is stored as enabled (it takes no input until the container is enabled again).
+    bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    // Sets the own flag. Every set marks "Enabled" changed and shows the control's look for it, also where the
+    // control's effective state does not change (inside a disabled container). It stands in for QWidget's
+    // setEnabled, so windows hold their controls by the control's own type when they set it.
+    void setEnabled(bool abilitato);
 
     QString Caption() const { return m_caption; }
     // Sets the caption label's text ("&" marks the access key, "&&" is a plain "&"); the label's change lays the
@@ -55,17 +65,21 @@ signals:
 protected:
     // The control's own handlers; the constituents' events arrive here too.
     virtual void UserControl_Click() { emit Click(); }
+    // The second press of a double click; a control without a DblClick event lets it pass.
+    virtual void UserControl_DblClick() {}
     virtual void UserControl_MouseDown(qint16 Button, qint16 Shift, float X, float Y) = 0;
     virtual void UserControl_MouseMove(qint16 Button, qint16 Shift, float X, float Y) = 0;
     virtual void UserControl_MouseUp(qint16 Button, qint16 Shift, float X, float Y) = 0;
     virtual void UserControl_Resize() {}
+    // The own Enabled flag was set, or the effective state changed: show the look of the own flag.
+    virtual void mostraAbilitato() {}
     virtual void UserControl_AccessKeyPress() { UserControl_Click(); }
     // The hover poll found the pointer outside (the poll has stopped).
     virtual void puntatoreUscito() = 0;
 
     // Forwards a constituent's mouse events to the control's handlers: MouseDown and MouseUp with the
-    // constituent's own X and Y, Click as the control's click, MouseMove with X and Y := the constituent's corner
-    // (`mossaAlAngolo`, so that the inside test passes) or with its own X and Y.
+    // constituent's own X and Y, Click and DblClick as the control's, MouseMove with X and Y := the constituent's
+    // corner (`mossaAlAngolo`, so that the inside test passes) or with its own X and Y.
     void inoltra(QWidget* costituente, bool mossaAlAngolo);
     // The caption's access key becomes the control's (the push button's way).
     void setAccessoDaCaption(bool si) { m_accessoDaCaption = si; }
@@ -74,11 +88,14 @@ protected:
     void posiziona(QWidget* costituente, const QPointF& angolo);
 
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -91,9 +108,10 @@ private:
 
     QLabel* m_lbl;
     SondaHover* m_hover;
+    TastoTenuto* m_tastoTenuto;
     QString m_caption;
     QString m_accessKeys;
     QHash<QObject*, Costituente> m_costituenti;
     bool m_accessoDaCaption = false;
-    QObject* m_premuto = nullptr; // the control or the constituent that took the press, until its release
+    OrdineClic m_ordine; // which of the control and its constituents took the press, until its release
 };

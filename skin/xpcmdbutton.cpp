@@ -64,8 +64,7 @@ void xpcmdbutton::ReadProperties(const PropertyBag& bag) {
 
 void xpcmdbutton::WriteProperties(PropertyBag& bag) const {
     bag.WriteProperty(QStringLiteral("State"), m_state, 0);
-    // The button's own flag: a button inside a disabled container is still stored as enabled.
-    bag.WriteProperty(QStringLiteral("Enabled"), !testAttribute(Qt::WA_ForceDisabled), true);
+    bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
     bag.WriteProperty(QStringLiteral("Caption"), Caption(), nomeVisualizzato());
     bag.WriteProperty(QStringLiteral("Font"), font().toString(), fontAmbiente().toString());
 }
@@ -110,7 +109,7 @@ void xpcmdbutton::show_button() {
         m_riposo = Stato1;
     else if (m_state == 0)
         m_riposo = Normale;
-    paint_button(isEnabled() ? m_riposo : qint16(Disabilitato));
+    paint_button(Enabled() ? m_riposo : qint16(Disabilitato));
 }
 
 void xpcmdbutton::UserControl_Resize() {
@@ -156,20 +155,21 @@ void xpcmdbutton::paintEvent(QPaintEvent*) {
 
 void xpcmdbutton::changeEvent(QEvent* e) {
     ControlloSkin::changeEvent(e);
-    if (e->type() == QEvent::EnabledChange) {
-        emit PropertyChanged(QStringLiteral("Enabled"));
-        show_button();
-        coloraCaption();
-    } else if (e->type() == QEvent::FontChange) {
+    if (e->type() == QEvent::FontChange) {
         // The font is shared with the caption, which sizes itself again and is centred anew.
         emit PropertyChanged(QStringLiteral("Font"));
         UserControl_Resize();
     }
 }
 
+void xpcmdbutton::mostraAbilitato() {
+    show_button();
+    coloraCaption();
+}
+
 void xpcmdbutton::coloraCaption() {
     QPalette pal = lbl()->palette();
-    const QColor c = isEnabled() ? ColoreCaption : ColoreCaptionDisabilitato;
+    const QColor c = Enabled() ? ColoreCaption : ColoreCaptionDisabilitato;
     // Every colour group: a disabled label would otherwise grey itself its own way.
     for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(g, QPalette::WindowText, c);

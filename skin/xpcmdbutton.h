@@ -11,7 +11,7 @@
 class xpcmdbutton : public ControlloSkin {
     Q_OBJECT
     Q_PROPERTY(qint32 State READ State WRITE setState)
-    Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
     Q_PROPERTY(QFont Font READ font WRITE setFont)
 public:
@@ -55,6 +55,7 @@ protected:
     void UserControl_MouseMove(qint16 Button, qint16 Shift, float X, float Y) override;
     void UserControl_MouseUp(qint16 Button, qint16 Shift, float X, float Y) override;
     void UserControl_Resize() override;
+    void mostraAbilitato() override;
     void puntatoreUscito() override;
 
     void paintEvent(QPaintEvent* e) override;

@@ -1,8 +1,8 @@
 // The group box: frame pieces cut from a small template, the caption label, properties and mouse events.
 #include "xpgroupbox.h"
 
-#include "ColoreVb.h"
 #include "CodiciVb.h"
+#include "ColoreVb.h"
 #include "PropertyBag.h"
 
 #include <QAccessible>
@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <array>
 
@@ -99,27 +100,43 @@ void xpgroupbox::setCaption(const QString& caption) {
     lbl->setText(caption);
     setAccessibleName(caption);
     impagina();
+    emit PropertyChanged(QStringLiteral("Caption"));
 }
 
 void xpgroupbox::setBackColor(quint32 colore) {
     m_backColor = colore;
+    emit PropertyChanged(QStringLiteral("BackColor"));
     QPalette pal = lbl->palette();
     pal.setColor(QPalette::Window, coloreVb(colore));
     lbl->setPalette(pal);
     impagina();
 }
 
+void xpgroupbox::setEnabled(bool abilitato) {
+    m_enabled = abilitato;
+    emit PropertyChanged(QStringLiteral("Enabled"));
+    coloraCaption();
+}
+
+QFont xpgroupbox::Font() const {
+    return lbl->font();
+}
+
+void xpgroupbox::setFont(const QFont& carattere) {
+    lbl->setFont(carattere);
+    impagina();
+    emit PropertyChanged(QStringLiteral("Font"));
+}
+
 void xpgroupbox::InitProperties() {
     setCaption(objectName());
     setEnabled(true);
-    coloraCaption();
     setFont(fontAmbiente());
     setBackColor(BackColorPredefinito);
 }
 
 void xpgroupbox::ReadProperties(const PropertyBag& bag) {
     setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
-    coloraCaption();
     const QString ambiente = fontAmbiente().toString();
     QFont f;
     if (!f.fromString(bag.ReadProperty(QStringLiteral("Font"), ambiente).toString()))
@@ -132,7 +149,7 @@ void xpgroupbox::ReadProperties(const PropertyBag& bag) {
 void xpgroupbox::WriteProperties(PropertyBag& bag) const {
     bag.WriteProperty(QStringLiteral("Caption"), Caption(), objectName());
     bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
-    bag.WriteProperty(QStringLiteral("Font"), font().toString(), fontAmbiente().toString());
+    bag.WriteProperty(QStringLiteral("Font"), Font().toString(), fontAmbiente().toString());
     bag.WriteProperty(QStringLiteral("BackColor"), qlonglong(m_backColor), qlonglong(BackColorPredefinito));
 }
 
@@ -174,9 +191,8 @@ void xpgroupbox::resizeEvent(QResizeEvent* e) {
 
 void xpgroupbox::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::EnabledChange)
-        coloraCaption();
-    else if (e->type() == QEvent::FontChange)
+    // The caption's font takes what it does not set itself from here.
+    if (e->type() == QEvent::FontChange)
         impagina();
 }
 
@@ -184,68 +200,78 @@ void xpgroupbox::changeEvent(QEvent* e) {
 bool xpgroupbox::eventFilter(QObject* watched, QEvent* e) {
     if (watched != lbl)
         return QWidget::eventFilter(watched, e);
+    if (!m_enabled && OrdineClic::eventoMouse(e))
+        return true;
     switch (e->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* me = static_cast<QMouseEvent*>(e);
-        m_dopoDoppioClic = false;
-        emit MouseDown(vb::pulsanti(me->button()), vb::tastiShift(me->modifiers()), float(me->position().x()),
-                       float(me->position().y()));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        premuto(lbl, static_cast<QMouseEvent*>(e));
         return true;
-    }
-    case QEvent::MouseButtonDblClick: {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (me->button() == Qt::LeftButton) {
-            m_dopoDoppioClic = true;
-            emit DblClick();
-        }
+    case QEvent::MouseMove:
+        mossa(static_cast<QMouseEvent*>(e));
         return true;
-    }
-    case QEvent::MouseMove: {
-        auto* me = static_cast<QMouseEvent*>(e);
-        emit MouseMove(vb::pulsanti(me->buttons()), vb::tastiShift(me->modifiers()), float(me->position().x()),
-                       float(me->position().y()));
+    case QEvent::MouseButtonRelease:
+        rilasciato(lbl, static_cast<QMouseEvent*>(e));
         return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* me = static_cast<QMouseEvent*>(e);
-        emit MouseUp(vb::pulsanti(me->button()), vb::tastiShift(me->modifiers()), float(me->position().x()),
-                     float(me->position().y()));
-        // The release that ends a double click is not a further click.
-        if (me->button() == Qt::LeftButton && !m_dopoDoppioClic && lbl->rect().contains(me->position().toPoint()))
-            emit Click();
-        m_dopoDoppioClic = false;
-        return true;
-    }
     default:
         return QWidget::eventFilter(watched, e);
     }
 }
 
-// Events that a contained control passes up to its parent are not the box's own; a press that began on the
-// surface keeps its moves and its release there.
-bool xpgroupbox::dallaSuperficie(QMouseEvent* e) const {
-    return m_premutoSullaSuperficie || childAt(e->position().toPoint()) == nullptr;
+void xpgroupbox::premuto(QObject* parte, QMouseEvent* e) {
+    switch (m_ordine.premuto(parte, e)) {
+    case OrdineClic::Pressione::MouseDown:
+        emit MouseDown(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(e->position().x()),
+                       float(e->position().y()));
+        break;
+    case OrdineClic::Pressione::DblClick:
+        // Only the caption double-clicks; the surface's second press raises nothing.
+        if (parte == lbl)
+            emit DblClick();
+        break;
+    case OrdineClic::Pressione::Nessuna:
+        break;
+    }
 }
 
-void xpgroupbox::mousePressEvent(QMouseEvent* e) {
-    m_premutoSullaSuperficie = false;
-    if (!dallaSuperficie(e))
-        return;
-    m_premutoSullaSuperficie = true;
-    emit MouseDown(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(e->position().x()),
+void xpgroupbox::mossa(QMouseEvent* e) {
+    emit MouseMove(vb::pulsanti(e->buttons()), vb::tastiShift(e->modifiers()), float(e->position().x()),
                    float(e->position().y()));
 }
 
+void xpgroupbox::rilasciato(QObject* parte, QMouseEvent* e) {
+    // Only the caption clicks.
+    const bool sullaCaption = parte == lbl && lbl->rect().contains(e->position().toPoint());
+    const OrdineClic::Rilascio r = m_ordine.rilasciato(parte, e, sullaCaption);
+    if (!r.MouseUp)
+        return;
+    QPointer<xpgroupbox> self(this);
+    emit MouseUp(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(e->position().x()),
+                 float(e->position().y()));
+    if (self && r.Click)
+        emit Click();
+}
+
+// Events that a contained control passes up to its parent are not the box's own; a press that began on the
+// surface keeps its moves and its release there.
+bool xpgroupbox::dallaSuperficie(QMouseEvent* e) const {
+    return m_ordine.parte() == this || childAt(e->position().toPoint()) == nullptr;
+}
+
+void xpgroupbox::mousePressEvent(QMouseEvent* e) {
+    if (m_enabled && childAt(e->position().toPoint()) == nullptr)
+        premuto(this, e);
+}
+
+void xpgroupbox::mouseDoubleClickEvent(QMouseEvent* e) {
+    mousePressEvent(e);
+}
+
 void xpgroupbox::mouseMoveEvent(QMouseEvent* e) {
-    if (dallaSuperficie(e))
-        emit MouseMove(vb::pulsanti(e->buttons()), vb::tastiShift(e->modifiers()), float(e->position().x()),
-                       float(e->position().y()));
+    if (m_enabled && dallaSuperficie(e))
+        mossa(e);
 }
 
 void xpgroupbox::mouseReleaseEvent(QMouseEvent* e) {
-    if (dallaSuperficie(e))
-        emit MouseUp(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(e->position().x()),
-                     float(e->position().y()));
-    if (!e->buttons())
-        m_premutoSullaSuperficie = false;
+    rilasciato(this, e);
 }

@@ -1,6 +1,8 @@
 // The painted frame with a caption over its top line; a container for other controls.
 #pragma once
 
+#include "OrdineClic.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -18,14 +20,19 @@ public:
     // A newly placed box: the caption is the instance's name, enabled, the host's font, yellow background.
     explicit xpgroupbox(QWidget* parent = nullptr, const QString& nome = QString());
 
+    // Each property set marks it changed (PropertyChanged).
     QString Caption() const;
     void setCaption(const QString& caption);
     quint32 BackColor() const { return m_backColor; }
     void setBackColor(quint32 colore);
-    // Enabled and Font are the widget's own setEnabled/setFont: enabling recolours the caption only, a new font
-    // lays the box out again.
-    bool Enabled() const { return !testAttribute(Qt::WA_Disabled); }
-    QFont Font() const { return font(); }
+    // The box's own flag: it recolours the caption and stops the box's own mouse events, never the controls
+    // inside it, which keep their own states; a disabled container leaves it as it is. This and setFont stand
+    // in for QWidget's setters, which would reach every control inside: set them on the box's own type.
+    bool Enabled() const { return m_enabled; }
+    void setEnabled(bool abilitato);
+    // The caption's font; the controls inside keep theirs.
+    QFont Font() const;
+    void setFont(const QFont& carattere);
 
     void InitProperties();
     void ReadProperties(const PropertyBag& bag);
@@ -37,6 +44,7 @@ public:
     int lineaSuperiore() const { return m_t; }
 
 signals:
+    void PropertyChanged(const QString& nome);
     void Click();
     void DblClick();
     void MouseDown(short Button, short Shift, float X, float Y);
@@ -49,6 +57,7 @@ protected:
     void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
@@ -57,10 +66,14 @@ private:
     void coloraCaption();
     QFont fontAmbiente() const;
     bool dallaSuperficie(QMouseEvent* e) const;
+    // A press, a move and a release on the caption or on the surface, raised in the order of OrdineClic.
+    void premuto(QObject* parte, QMouseEvent* e);
+    void mossa(QMouseEvent* e);
+    void rilasciato(QObject* parte, QMouseEvent* e);
 
     QLabel* lbl = nullptr;
     quint32 m_backColor = 0;
-    int m_t = 0; // top line's y
-    bool m_dopoDoppioClic = false;
-    bool m_premutoSullaSuperficie = false;
+    bool m_enabled = true;
+    int m_t = 0;         // top line's y
+    OrdineClic m_ordine; // the caption or the surface, whichever took the press
 };

@@ -82,6 +82,89 @@ TEST_F(BarraTest, ScreenReadersSeeAProgressBarWithItsPercentage) {
     EXPECT_EQ(a->text(QAccessible::Value), "28 %");
 }
 
+namespace {
+// Every object a reader can reach from the interface down.
+void raccogli(QAccessibleInterface* a, QObjectList& oggetti) {
+    for (int i = 0; i < a->childCount(); ++i) {
+        QAccessibleInterface* figlio = a->child(i);
+        ASSERT_NE(figlio, nullptr);
+        EXPECT_EQ(a->indexOfChild(figlio), i);
+        oggetti << figlio->object();
+        raccogli(figlio, oggetti);
+    }
+}
+
+QList<QAccessible::Event> eventiBarra;
+QObject* barraSeguita = nullptr;
+void registraEvento(QAccessibleEvent* e) {
+    if (e->object() == barraSeguita)
+        eventiBarra << e->type();
+}
+} // namespace
+
+TEST_F(BarraTest, ReadersGetTheValueOutOfMax) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&barra);
+    ASSERT_NE(a, nullptr);
+    QAccessibleValueInterface* v = a->valueInterface();
+    ASSERT_NE(v, nullptr);
+    barra.letMax(3);
+    barra.letValue(2);
+    EXPECT_EQ(v->currentValue().toInt(), 2);
+    EXPECT_EQ(v->maximumValue().toInt(), 3);
+    EXPECT_EQ(v->minimumValue().toInt(), 0);
+    EXPECT_EQ(a->text(QAccessible::Value), "66 %");
+    v->setCurrentValue(1);
+    EXPECT_EQ(barra.Value(), 2) << "a reader cannot move the bar";
+}
+
+// Qt passes accessibility events on only while an assistive technology bridge is active: under X with the
+// AT-SPI bus (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 in a D-Bus session with at-spi-bus-launcher running).
+TEST_F(BarraTest, EachStepIsAnnouncedToReaders) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        !QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000))
+        GTEST_SKIP() << "no assistive technology bridge is active on this display";
+    barraSeguita = &barra;
+    eventiBarra.clear();
+    const QAccessible::UpdateHandler prima = QAccessible::installUpdateHandler(registraEvento);
+    barra.letValue(3);
+    barra.letMax(2);
+    barra.letValue(4); // above Max: rejected, nothing changed to announce
+    QAccessible::installUpdateHandler(prima);
+    EXPECT_EQ(eventiBarra, QList<QAccessible::Event>{QAccessible::ValueChanged});
+}
+
+TEST_F(BarraTest, TheHiddenNumberFieldsAreNeitherTabStopsNorPartsReadersList) {
+    QObjectList raggiungibili;
+    raccogli(QAccessible::queryAccessibleInterface(&barra), raggiungibili);
+    EXPECT_TRUE(raggiungibili.contains(conte()));
+    for (const char* nascosto : {"txtValore", "txtMax", "Label1", "Label2"})
+        EXPECT_FALSE(raggiungibili.contains(barra.findChild<QWidget*>(nascosto))) << nascosto;
+
+    // Tab goes round a window holding a bar between two fields: the trough takes the focus, the hidden
+    // fields never do, and typed digits reach no number.
+    QWidget finestra;
+    auto* prima = new QLineEdit(&finestra);
+    auto* inFinestra = new BrivoProgressBar(&finestra);
+    auto* dopo = new QLineEdit(&finestra);
+    QWidget::setTabOrder(prima, inFinestra);
+    QWidget::setTabOrder(inFinestra, dopo);
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    prima->setFocus();
+    QWidgetList visitati;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visitati << QApplication::focusWidget();
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+    }
+    EXPECT_TRUE(visitati.contains(inFinestra->findChild<QWidget*>("conte")));
+    EXPECT_FALSE(visitati.contains(inFinestra->findChild<QWidget*>("txtValore")));
+    EXPECT_FALSE(visitati.contains(inFinestra->findChild<QWidget*>("txtMax")));
+    EXPECT_EQ(inFinestra->Value(), 0);
+    EXPECT_EQ(inFinestra->Max(), 100);
+}
+
 TEST(Libreria, CreatesOnlyItsOwnClassAndDrawsItsToolboxPicture) {
     LibreriaBrivo libreria;
     QWidget finestra;

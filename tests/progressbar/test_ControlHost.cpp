@@ -4,8 +4,10 @@
 #include "MessageBox.h"
 #include "Twips.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -19,7 +21,10 @@ protected:
         ControlHost::azzera();
         DialogSeam::azzera();
     }
-    void TearDown() override { ControlHost::azzera(); }
+    void TearDown() override {
+        ControlHost::setCartelleControlli({QStringLiteral(VARNELLO_CONTROLS_DIR)});
+        ControlHost::azzera();
+    }
 
     HostedControl creaPrgbar(QWidget* finestra) {
         return ControlHost::crea(ControlHost::ClsidBrivoProgressBar, finestra, QRect(5040, 6120, 2415, 255),
@@ -133,6 +138,19 @@ TEST_F(ControlHostTest, AMissingLibraryLeavesTheWindowWithoutABarAndSaysSoOnce) 
     EXPECT_EQ(m.stile, vb::vbExclamation);
     EXPECT_EQ(m.prompt, "La barra di avanzamento (BrivoProgressBar) non è disponibile: nessuna libreria nella "
                         "cartella dei controlli lo offre.\nLe elaborazioni funzionano ugualmente, senza barra.");
+}
+
+TEST_F(ControlHostTest, TheProgramLooksOnlyInTheControlsFolderNextToItself) {
+    // Without the tests' hook: this executable has no controls folder beside it, and the build folder that
+    // holds the library is not a place the program knows.
+    ControlHost::setCartelleControlli({});
+    const QString propria = QDir(QCoreApplication::applicationDirPath()).filePath("controls");
+    ASSERT_FALSE(QFileInfo::exists(propria));
+    EXPECT_EQ(ControlHost::cartelleControlli().join(" | ").toStdString(), propria.toStdString());
+    EXPECT_TRUE(ControlHost::elencoClassi().isEmpty());
+    EXPECT_FALSE(creaPrgbar(&finestra).valido());
+    ASSERT_EQ(DialogSeam::messaggi().size(), 1);
+    EXPECT_TRUE(DialogSeam::messaggi().first().contains("nessuna libreria nella cartella dei controlli lo offre"));
 }
 
 TEST_F(ControlHostTest, ABrokenLibraryIsNamedInTheMessage) {

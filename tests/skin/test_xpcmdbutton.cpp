@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -181,6 +182,32 @@ TEST_F(PulsanteTest, ReleaseOutsideRaisesNoClick) {
     EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Normale);
 }
 
+TEST_F(PulsanteTest, ADoubleClickIsOneClickAndItsSecondPressRaisesNoMouseDown) {
+    // A real double click through the window: Qt gives the second press as a double-click event.
+    const QPoint naturale = b->lbl()->geometry().center() + QPoint(0, 1);
+    const struct {
+        const char* dove;
+        QPoint punto; // in the button
+        Qt::MouseButton pulsante;
+        QStringList attesi;
+    } casi[] = {
+        {"face", {6, 5}, Qt::LeftButton, {"MouseDown 1 6,5", "MouseUp 1", "Click", "MouseUp 1"}},
+        {"face", {6, 5}, Qt::RightButton, {"MouseDown 2 6,5", "MouseUp 2", "MouseUp 2"}},
+        {"caption",
+         naturale,
+         Qt::LeftButton,
+         {QStringLiteral("MouseDown 1 %1,%2").arg(naturale.x() - b->lbl()->x()).arg(naturale.y() - b->lbl()->y()),
+          "MouseUp 1", "Click", "MouseUp 1"}},
+    };
+    for (const auto& c : casi) {
+        registro.azzera();
+        QTest::mouseDClick(finestra->windowHandle(), c.pulsante, {}, b->mapTo(finestra.get(), c.punto));
+        EXPECT_EQ(registro.eventi.filter(QRegularExpression("^(?!MouseMove)")), c.attesi)
+            << c.dove << " " << registro.eventi.join(" | ").toStdString();
+        EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Normale) << c.dove;
+    }
+}
+
 TEST_F(PulsanteTest, TheCaptionForwardsItsEventsToTheButton) {
     QLabel* l = b->lbl();
     mouse(l, QEvent::MouseMove, {40, 40}, Qt::NoButton, Qt::NoButton);
@@ -255,6 +282,44 @@ TEST_F(PulsanteTest, KeysAreReportedAndNeverClick) {
               (QStringList{"KeyDown 32", "KeyPress 32", "KeyUp 32", "KeyDown 13", "KeyPress 13", "KeyUp 13",
                            "KeyDown 27", "KeyPress 27", "KeyUp 27", "KeyDown 65", "KeyPress 97", "KeyUp 65"}));
     EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Normale);
+}
+
+TEST_F(PulsanteTest, AHeldKeyRepeatsItsKeyDownAndGoesUpOnce) {
+    b->setFocus();
+    auto tasto = [this](QEvent::Type t, int k, quint64 istante, bool marcato = false) {
+        QKeyEvent e(t, k, Qt::NoModifier, QString(QChar(k).toLower()), marcato);
+        e.setTimestamp(istante);
+        QApplication::sendEvent(b, &e);
+    };
+    // What X delivers for a held A: each repeat is a release and a press at one instant, marked as repeats
+    // only when Qt caught the pair in time. Then B is tapped.
+    tasto(QEvent::KeyPress, Qt::Key_A, 1000);
+    tasto(QEvent::KeyRelease, Qt::Key_A, 1500);
+    tasto(QEvent::KeyPress, Qt::Key_A, 1500);
+    tasto(QEvent::KeyRelease, Qt::Key_A, 1540, true);
+    tasto(QEvent::KeyPress, Qt::Key_A, 1540, true);
+    tasto(QEvent::KeyRelease, Qt::Key_A, 1580);
+    tasto(QEvent::KeyPress, Qt::Key_B, 1580);
+    const QStringList battute{"KeyDown 65",  "KeyPress 97", "KeyDown 65", "KeyPress 97", "KeyDown 65",
+                              "KeyPress 97", "KeyUp 65",    "KeyDown 66", "KeyPress 98"};
+    EXPECT_EQ(registro.eventi, battute) << "A goes up once, before B goes down";
+    tasto(QEvent::KeyRelease, Qt::Key_B, 1650);
+    EXPECT_EQ(registro.eventi, battute) << "held back for a moment, in case a repeat follows";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return registro.eventi.size() > battute.size(); }, 500));
+    EXPECT_EQ(registro.eventi.mid(battute.size()), QStringList{"KeyUp 66"});
+
+    // A release that the focus leaves behind goes up at once.
+    registro.azzera();
+    tasto(QEvent::KeyPress, Qt::Key_C, 2000);
+    tasto(QEvent::KeyRelease, Qt::Key_C, 2100);
+    auto* altro = new QLineEdit(finestra.get());
+    altro->show();
+    altro->setFocus();
+    QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(b, &uscita);
+    EXPECT_EQ(registro.eventi, (QStringList{"KeyDown 67", "KeyPress 99", "KeyUp 67"}));
+    QTest::qWait(2 * TastoTenuto::Attesa);
+    EXPECT_EQ(registro.eventi.size(), 3);
 }
 
 TEST_F(PulsanteTest, CaptionIsCentredAgainWhenItChanges) {
@@ -429,6 +494,38 @@ TEST(PulsanteProprieta, StoredValuesRoundTripThroughJsonInOrder) {
     EXPECT_EQ(c->cellaDipinta(), xpcmdbutton::Disabilitato);
     c->setEnabled(true);
     EXPECT_EQ(c->cellaDipinta(), xpcmdbutton::Stato1) << "the stored State 1 rests in cell 4";
+}
+
+TEST(PulsanteProprieta, InsideADisabledContainerTheButtonKeepsReadingAndShowingItsOwnFlag) {
+    QWidget host;
+    auto* b = new xpcmdbutton(&host);
+    b->setObjectName("btnStop");
+    b->InitProperties();
+    QStringList cambiate;
+    QObject::connect(b, &xpcmdbutton::PropertyChanged, [&](const QString& n) { cambiate << n; });
+    auto coloreCaption = [b] { return b->lbl()->palette().color(QPalette::Disabled, QPalette::WindowText); };
+
+    host.setEnabled(false);
+    EXPECT_TRUE(cambiate.isEmpty()) << "the container's state is not the button's property";
+    EXPECT_TRUE(b->property("Enabled").toBool());
+    EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Normale);
+    EXPECT_EQ(coloreCaption(), QColor(0, 0, 0));
+
+    // Set while the container is disabled: the button's effective state does not change, its own flag does.
+    b->setProperty("Enabled", false);
+    EXPECT_EQ(cambiate, QStringList{"Enabled"});
+    EXPECT_FALSE(b->property("Enabled").toBool());
+    EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Disabilitato);
+    EXPECT_EQ(coloreCaption(), QColor(161, 161, 146));
+
+    host.setEnabled(true);
+    EXPECT_FALSE(b->isEnabled()) << "the button stays disabled by its own flag";
+    EXPECT_EQ(cambiate, QStringList{"Enabled"});
+    b->setEnabled(true);
+    b->setEnabled(true); // a set marks the property changed even when the value stays
+    EXPECT_EQ(cambiate, (QStringList{"Enabled", "Enabled", "Enabled"}));
+    EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Normale);
+    EXPECT_TRUE(b->isEnabled());
 }
 
 TEST(PulsanteProprieta, SettingAPropertyMarksItChanged) {

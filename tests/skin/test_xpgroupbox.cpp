@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -103,7 +104,7 @@ TEST_F(GroupBox, TopLineRunsThroughTheCaptionsMiddleAndHidesBehindIt) {
         ASSERT_EQ(box->lineaSuperiore(), t);
         const QRect lbl = caption()->geometry();
         EXPECT_EQ(lbl.topLeft(), QPoint(15, 0));
-        EXPECT_EQ(lbl.width(), QFontMetrics(box->font()).horizontalAdvance(QStringLiteral("Conteggi")));
+        EXPECT_EQ(lbl.width(), QFontMetrics(box->Font()).horizontalAdvance(QStringLiteral("Conteggi")));
 
         const QImage img = immagine();
         EXPECT_EQ(img.pixelColor(10, t), coloreLinea());
@@ -204,6 +205,60 @@ TEST_F(GroupBox, PropertiesPersistWithTheirDefaultsLeftOut) {
     EXPECT_EQ(copia.BackColor(), 65535u);
 }
 
+TEST_F(GroupBox, EnabledAndFontChangeTheCaptionOnlyNeverTheControlsInside) {
+    box->setCaption(QStringLiteral("Conteggi"));
+    auto* contatore = new QLineEdit(box);
+    contatore->setGeometry(120, 16, 33, 19);
+    auto* etichetta = new QLabel(QStringLiteral("Giocabili"), box);
+    etichetta->setGeometry(8, 16, 100, 17);
+    const QFont primaContatore = contatore->font();
+    const QFont primaEtichetta = etichetta->font();
+    QSignalSpy giu(box, &xpgroupbox::MouseDown), clic(box, &xpgroupbox::Click);
+
+    box->setEnabled(false);
+    QFont grande(QStringLiteral("DejaVu Sans"));
+    grande.setPointSize(14);
+    grande.setBold(true);
+    box->setFont(grande);
+
+    EXPECT_FALSE(box->Enabled());
+    EXPECT_TRUE(contatore->isEnabled());
+    EXPECT_TRUE(etichetta->isEnabled());
+    EXPECT_EQ(contatore->font(), primaContatore);
+    EXPECT_EQ(etichetta->font(), primaEtichetta);
+    EXPECT_EQ(caption()->font(), grande);
+    EXPECT_EQ(box->Font(), grande);
+    EXPECT_EQ(caption()->palette().color(QPalette::Active, QPalette::WindowText), QColor(161, 161, 146));
+
+    // The box itself takes no mouse input while disabled; the counter inside still takes what is typed.
+    QTest::mouseClick(caption(), Qt::LeftButton, {}, QPoint(4, 5));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(100, 80));
+    EXPECT_EQ(giu.count() + clic.count(), 0);
+    QTest::keyClicks(contatore, "12");
+    EXPECT_EQ(contatore->text(), "12");
+}
+
+TEST_F(GroupBox, ADisabledContainerIsNotTheBoxsOwnState) {
+    host.setEnabled(false);
+    EXPECT_TRUE(box->Enabled());
+    EXPECT_EQ(caption()->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(0, 70, 213));
+    PropertyBag bag;
+    box->WriteProperties(bag);
+    EXPECT_TRUE(bag.isEmpty()) << bag.toJson().toStdString();
+}
+
+TEST_F(GroupBox, SettingAPropertyMarksItChanged) {
+    QStringList cambiate;
+    QObject::connect(box, &xpgroupbox::PropertyChanged, [&](const QString& n) { cambiate << n; });
+    box->setEnabled(true);
+    QFont f = box->Font();
+    f.setItalic(true);
+    box->setFont(f);
+    box->setBackColor(0x8000000F);
+    box->setCaption(QString());
+    EXPECT_EQ(cambiate, (QStringList{"Enabled", "Font", "BackColor", "Caption"}));
+}
+
 TEST_F(GroupBox, MouseEventsComeFromCaptionAndSurfaceButClicksOnlyFromTheCaption) {
     box->setCaption(QStringLiteral("Conteggi"));
     auto* interno = new QLabel(QStringLiteral("Giocabili"), box);
@@ -230,6 +285,33 @@ TEST_F(GroupBox, MouseEventsComeFromCaptionAndSurfaceButClicksOnlyFromTheCaption
 
     QTest::mouseDClick(caption(), Qt::LeftButton, {}, QPoint(4, 5));
     EXPECT_EQ(doppio.count(), 1);
+}
+
+TEST_F(GroupBox, ADoubleClickFollowsThePlatformOrderOnCaptionAndSurface) {
+    box->setCaption(QStringLiteral("Conteggi"));
+    QStringList eventi;
+    QObject::connect(box, &xpgroupbox::Click, [&] { eventi << "Click"; });
+    QObject::connect(box, &xpgroupbox::DblClick, [&] { eventi << "DblClick"; });
+    QObject::connect(box, &xpgroupbox::MouseDown, [&](short b, short, float x, float y) {
+        eventi << QStringLiteral("MouseDown %1 %2,%3").arg(b).arg(x).arg(y);
+    });
+    QObject::connect(box, &xpgroupbox::MouseUp,
+                     [&](short b, short, float, float) { eventi << QStringLiteral("MouseUp %1").arg(b); });
+    const struct {
+        const char* dove;
+        QPoint punto; // in the box
+        Qt::MouseButton pulsante;
+        QStringList attesi;
+    } casi[] = {
+        {"caption", {19, 5}, Qt::LeftButton, {"MouseDown 1 4,5", "MouseUp 1", "Click", "DblClick", "MouseUp 1"}},
+        {"caption", {19, 5}, Qt::RightButton, {"MouseDown 2 4,5", "MouseUp 2", "MouseUp 2"}},
+        {"surface", {100, 60}, Qt::LeftButton, {"MouseDown 1 100,60", "MouseUp 1", "MouseUp 1"}},
+    };
+    for (const auto& c : casi) {
+        eventi.clear();
+        QTest::mouseDClick(host.windowHandle(), c.pulsante, {}, box->mapTo(&host, c.punto));
+        EXPECT_EQ(eventi, c.attesi) << c.dove << " " << eventi.join(" | ").toStdString();
+    }
 }
 
 TEST_F(GroupBox, AccessibleAsAGroupNamedAfterItsCaption) {

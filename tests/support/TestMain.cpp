@@ -1,4 +1,5 @@
-// Test main: an offscreen QApplication and message boxes answered by the seam.
+// Test main: an offscreen QApplication, message boxes answered by the seam and the built control libraries.
+#include "ControlHost.h"
 #include "Fonts.h"
 #include "MessageBox.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("VarnelloTest"));
     installaSostituzioniFont(); // the windows see the same fonts as in the program
     DialogSeam::attiva(true);
+    ControlHost::setCartelleControlli({QStringLiteral(VARNELLO_CONTROLS_DIR)});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

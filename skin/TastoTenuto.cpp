@@ -1,0 +1,46 @@
+// KeyUp once per held key.
+#include "TastoTenuto.h"
+
+#include <QKeyEvent>
+
+namespace {
+// Qt's own test for a repeat's press: within 10 ms of the release.
+constexpr quint64 StessoIstante = 10;
+} // namespace
+
+TastoTenuto::TastoTenuto(QObject* parent) : QObject(parent) {
+    m_attesa.setSingleShot(true);
+    m_attesa.setInterval(Attesa);
+    connect(&m_attesa, &QTimer::timeout, this, &TastoTenuto::rilascia);
+}
+
+void TastoTenuto::rilasciato(const QKeyEvent* e) {
+    if (e->isAutoRepeat())
+        return;
+    rilascia();
+    if (e->timestamp() == 0) {
+        emit KeyUp(e->key(), e->modifiers());
+        return;
+    }
+    m_inAttesa = Rilascio{e->key(), e->modifiers(), e->timestamp()};
+    m_attesa.start();
+}
+
+void TastoTenuto::premuto(const QKeyEvent* e) {
+    if (m_inAttesa && m_inAttesa->tasto == e->key() && e->timestamp() >= m_inAttesa->istante &&
+        e->timestamp() - m_inAttesa->istante <= StessoIstante) {
+        m_attesa.stop();
+        m_inAttesa.reset();
+        return;
+    }
+    rilascia();
+}
+
+void TastoTenuto::rilascia() {
+    m_attesa.stop();
+    if (!m_inAttesa)
+        return;
+    const Rilascio r = *m_inAttesa;
+    m_inAttesa.reset();
+    emit KeyUp(r.tasto, r.modificatori);
+}
