@@ -1,0 +1,111 @@
+// What the X window system gets from the program: window titles exactly as given, and the activation of child
+// windows when the user goes to another program and comes back. Runs on an X server of its own.
+#include "CartellaTemporanea.h"
+#include "ClientX.h"
+#include "Finestre.h"
+#include "ServerX.h"
+#include "frmPrincipale.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <ostream>
+
+// A failed comparison of titles shows their text.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+class SuX11 : public CartellaTemporanea {
+protected:
+    void SetUp() override {
+        CartellaTemporanea::SetUp();
+        if (!ServerX::attivo())
+            GTEST_SKIP() << "nessun server X: " << ServerX::motivo().toStdString();
+        ASSERT_TRUE(client.connesso());
+        preparaApplicazione(); // as the program starts
+        DialogSeam::attiva(false);
+        frame = std::make_unique<frmPrincipale>();
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        ASSERT_NO_FATAL_FAILURE(torna());
+    }
+    void TearDown() override {
+        frame.reset();
+        DialogSeam::attiva(true);
+        CartellaTemporanea::TearDown();
+    }
+
+    // The user goes to another program: the program has no active window left.
+    void vaiAltrove() {
+        client.prendiFuoco();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() == nullptr; }));
+    }
+    // ... and comes back to the frame.
+    void torna() {
+        client.daiFuoco(frame->winId());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    }
+
+    // Runs `mostra`, which opens a modal box, and gives the box's title as the X server holds it once the box is on
+    // the screen; then closes the box.
+    std::optional<QString> titoloDelRiquadro(const std::function<void()>& mostra) {
+        std::optional<QString> letto;
+        bool visto = false;
+        QTimer guarda;
+        guarda.setInterval(10);
+        QObject::connect(&guarda, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+                return;
+            visto = true;
+            letto = client.titolo(box->winId());
+            guarda.stop();
+            box->reject();
+        });
+        guarda.start();
+        // Should the box never come up, the test must not hang on it.
+        QTimer::singleShot(10000, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->reject();
+        });
+        mostra();
+        EXPECT_TRUE(visto) << "the box was not seen on the screen";
+        return letto;
+    }
+
+    ClientX client;
+    std::unique_ptr<frmPrincipale> frame;
+};
+
+TEST_F(SuX11, EveryTitleIsExactlyTheOneGiven) {
+    EXPECT_EQ(client.titolo(frame->winId()), QStringLiteral("Quorvane Previsioni"));
+
+    const struct {
+        std::optional<QString> dato;
+        QString mostrato;
+    } casi[] = {
+        {QStringLiteral("Attenzione"), QStringLiteral("Attenzione")},
+        {QStringLiteral("Zelvaro"), QStringLiteral("Zelvaro")},
+        {std::nullopt, QStringLiteral("Quorvane Previsioni")}, // no title: the program's
+        {QString(), QString()},                                // an empty title bar, as after "Previsione Eliminata!"
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.dato.value_or(QStringLiteral("(nessuno)")).toStdString());
+        EXPECT_EQ(titoloDelRiquadro([&] { MsgBox(QStringLiteral("Testo"), vb::vbExclamation, k.dato, frame.get()); }),
+                  k.mostrato);
+    }
+    EXPECT_EQ(titoloDelRiquadro([&] { MsgBox(QStringLiteral("Sicuro?"), vb::vbYesNo, QString(), frame.get()); }),
+              QString());
+    EXPECT_EQ(titoloDelRiquadro([&] { InputBox(QStringLiteral("Estrazione?"), QStringLiteral("Cerca Estrazione")); }),
+              QStringLiteral("Cerca Estrazione"));
+    EXPECT_EQ(client.titolo(frame->winId()), QStringLiteral("Quorvane Previsioni"));
+}
