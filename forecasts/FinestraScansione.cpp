@@ -1,6 +1,7 @@
 // The common part of the in-play and winners windows.
 #include "FinestraScansione.h"
 
+#include "ComboModificabile.h"
 #include "ControlHost.h"
 #include "Globals.h"
 #include "MessageBox.h"
@@ -12,9 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,14 +90,10 @@ FinestraScansione::FinestraScansione(MdiFrame* frame, const QString& nome, const
         });
     }
 
-    cmbMetodo = new QComboBox(Frame2);
-    cmbMetodo->setObjectName(QStringLiteral("cmbMetodo"));
-    cmbMetodo->setEditable(true);
-    cmbMetodo->setInsertPolicy(QComboBox::NoInsert); // a typed name never joins the list
+    // What is typed stays as typed and runs no scan.
+    cmbMetodo = new ComboModificabile(Frame2, QStringLiteral("cmbMetodo"));
     cmbMetodo->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
     cmbMetodo->setCurrentIndex(-1); // nothing chosen until "Scegli" or a pick
-    // Enter in the box would pick the item whose name was typed; typing runs no scan.
-    cmbMetodo->lineEdit()->installEventFilter(this);
     cmbMetodo->setFont(carattere(9.75, false));
     cmbMetodo->setGeometry(Twips::rect(1200, 840, 3015, 360));
     cmbMetodo->setEnabled(false);
@@ -134,15 +129,6 @@ FinestraScansione::FinestraScansione(MdiFrame* frame, const QString& nome, const
     btnCerca->setGeometry(Twips::rect(d.btnCercaLeft, 6120, 855, 375));
     btnCerca->setVisible(false);
     connect(btnCerca, &QPushButton::clicked, this, &FinestraScansione::btnCerca_Click);
-}
-
-bool FinestraScansione::eventFilter(QObject* o, QEvent* e) {
-    if (o == cmbMetodo->lineEdit() && e->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(e)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
-            return true;
-    }
-    return ChildWindow::eventFilter(o, e);
 }
 
 void FinestraScansione::Form_Load() {

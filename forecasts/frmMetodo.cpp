@@ -4,6 +4,7 @@
 #include "ArchivioEstr.h"
 #include "CercaEstrazione.h"
 #include "ColoreVb.h"
+#include "ComboModificabile.h"
 #include "ControlliFinestra.h"
 #include "Globals.h"
 #include "MessageBox.h"
@@ -117,11 +118,8 @@ frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
     }
     optSelMetodo[0]->setChecked(true);
 
-    cmbMetodo = new QComboBox(Frame2);
-    cmbMetodo->setObjectName(QStringLiteral("cmbMetodo"));
-    cmbMetodo->setEditable(true);
-    // A typed name is used as it is; Enter must not add it to the list.
-    cmbMetodo->setInsertPolicy(QComboBox::NoInsert);
+    // A typed name is used as it is typed, by the next check; typing runs none.
+    cmbMetodo = new ComboModificabile(Frame2, QStringLiteral("cmbMetodo"));
     cmbMetodo->setFont(carattere(9.75, false));
     cmbMetodo->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
     cmbMetodo->setCurrentIndex(-1);

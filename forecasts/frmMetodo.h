@@ -4,7 +4,7 @@
 
 #include "FinestraEstrazione.h"
 
-class QComboBox;
+class ComboModificabile;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -55,7 +55,7 @@ private:
     QLineEdit* txtingioco = nullptr;
     QGroupBox* Frame2 = nullptr;
     QRadioButton* optSelMetodo[2] = {nullptr, nullptr};
-    QComboBox* cmbMetodo = nullptr;
+    ComboModificabile* cmbMetodo = nullptr;
     VisoreReport* RichTextBox1 = nullptr;
     xpcmdbutton* btnStampa = nullptr;
 

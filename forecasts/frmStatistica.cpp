@@ -2,6 +2,7 @@
 #include "frmStatistica.h"
 
 #include "ArchivioEstr.h"
+#include "ComboModificabile.h"
 #include "ControlHost.h"
 #include "ControlliFinestra.h"
 #include "DatePicker.h"
@@ -175,10 +176,9 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
         connect(optSelMetodo[k], &QRadioButton::clicked, this, [this, k] { optSelMetodo_Click(k); });
     }
     optSelMetodo[0]->setChecked(true);
-    cmbMetodo = new QComboBox(Frame2);
-    cmbMetodo->setObjectName(QStringLiteral("cmbMetodo"));
+    // The run reads the name as typed.
+    cmbMetodo = new ComboModificabile(Frame2, QStringLiteral("cmbMetodo"));
     cmbMetodo->setAccessibleName(QStringLiteral("Metodo"));
-    cmbMetodo->setEditable(true);
     cmbMetodo->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
     cmbMetodo->setGeometry(Twips::rect(1200, 840, 3015, 360));
     cmbMetodo->setEnabled(false);

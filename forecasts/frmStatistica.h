@@ -9,7 +9,7 @@
 
 class DatePicker;
 class NumberCell;
-class QComboBox;
+class ComboModificabile;
 class QGroupBox;
 class QRadioButton;
 class VisoreReport;
@@ -67,7 +67,7 @@ private:
     DatePicker* DTFine = nullptr;
     NumberCell* txtestr[2] = {nullptr, nullptr};
     QRadioButton* optSelMetodo[2] = {nullptr, nullptr};
-    QComboBox* cmbMetodo = nullptr;
+    ComboModificabile* cmbMetodo = nullptr;
     VisoreReport* RichTextBox1 = nullptr;
     xpcmdbutton* btnElabora = nullptr;
     xpcmdbutton* btnStop = nullptr;
