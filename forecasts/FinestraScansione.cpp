@@ -82,13 +82,9 @@ FinestraScansione::FinestraScansione(MdiFrame* frame, const QString& nome, const
         optSelMetodo[i]->setGeometry(Twips::rect(120, 360 + 480 * i, 1095, 375));
     }
     optSelMetodo[0]->setChecked(true); // the design state, which runs nothing
-    for (int i = 0; i < 2; ++i) {
-        // Chosen, not merely clicked: a click on the button already chosen does nothing.
-        connect(optSelMetodo[i], &QRadioButton::toggled, this, [this, i](bool scelto) {
-            if (scelto)
-                optSelMetodo_Click(i);
-        });
-    }
+    // Every click counts, also on the button already chosen; the keyboard's space and arrows click too.
+    for (int i = 0; i < 2; ++i)
+        connect(optSelMetodo[i], &QRadioButton::clicked, this, [this, i] { optSelMetodo_Click(i); });
 
     // What is typed stays as typed and runs no scan.
     cmbMetodo = new ComboModificabile(Frame2, QStringLiteral("cmbMetodo"));
@@ -187,13 +183,12 @@ bool FinestraScansione::scansioneUnica(const DatiScansione& dati) {
 void FinestraScansione::optSelMetodo_Click(int index) {
     if (index == 1) {
         cmbMetodo->setEnabled(true);
-        // Choosing the first item from code acts as a pick when it changes what the box holds, typed text included.
-        const bool cambia = cmbMetodo->currentIndex() != 0 || cmbMetodo->currentText() != cmbMetodo->itemText(0);
+        // Choosing the first item from code acts as a pick, whatever the box held (typed text included), so every
+        // "Scegli" scans the first method twice.
         cmbMetodo->setCurrentIndex(0);
         cmbMetodo->setEditText(cmbMetodo->itemText(0));
         const QPointer<FinestraScansione> vivo(this);
-        if (cambia)
-            cmbMetodo_Click();
+        cmbMetodo_Click();
         if (!vivo || scaricata())
             return;
     } else {

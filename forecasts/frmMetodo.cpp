@@ -145,11 +145,9 @@ frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
 
     // Setting the value or the selection from code runs the handler at once, as a change by the user does.
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmMetodo::VScroll1_Change);
+    // Every click counts, also on the option already chosen; the keyboard's space and arrows click too.
     for (int i = 0; i < 2; ++i)
-        connect(optSelMetodo[i], &QRadioButton::toggled, this, [this, i](bool scelto) {
-            if (scelto)
-                optSelMetodo_Click(i);
-        });
+        connect(optSelMetodo[i], &QRadioButton::clicked, this, [this, i] { optSelMetodo_Click(i); });
     connect(cmbMetodo, &QComboBox::activated, this, [this](int i) {
         m_indiceMetodo = i;
         cmbMetodo_Click();

@@ -314,6 +314,23 @@ TEST_F(MetodoTest, ScegliChecksTheChosenMethodTwiceAndTuttiAllAgain) {
     scroll()->setValue(41);
     EXPECT_EQ(visore(), righe({" Previsione n.°1", " Metodo: Metodo 2", " Colpi ancora in gioco: 2", " Ruote: Ca",
                                " Ambate: 7", "", " Esito:", " In gioco", Fine}));
+
+    // A click on the option already chosen acts too. On "Scegli" over a typed name: the first method comes back in
+    // its place and is checked, so the box and the report agree.
+    combo()->lineEdit()->selectAll();
+    QTest::keyClicks(combo(), "Zeta");
+    const int primaDelClic = controlli();
+    scegli(1);
+    EXPECT_EQ(combo()->currentText(), QStringLiteral("Metodo 1"));
+    EXPECT_EQ(controlli(), primaDelClic + 2);
+    EXPECT_TRUE(visore().startsWith(righe({" Previsione n.°1", " Metodo: Metodo 1"})));
+    // The box already on the first method: its selection does not change, so the option's own check only.
+    scegli(1);
+    EXPECT_EQ(controlli(), primaDelClic + 3);
+    scegli(0);
+    scegli(0);
+    EXPECT_EQ(controlli(), primaDelClic + 5);
+    EXPECT_TRUE(visore().contains(" Metodo: Metodo 2\n"));
 }
 
 TEST_F(MetodoTest, AnEmptyArchiveShowsSlotOneAndChecksNothing) {
