@@ -18,12 +18,17 @@
 #include "xpgroupbox.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <utility>
 
 namespace {
 const QString Attenzione = QStringLiteral("Attenzione");
@@ -198,7 +203,7 @@ void frmMetodo::verifica() {
         txtvincenti->clear();
         txtingioco->clear();
         RichTextBox1->clear();
-        MsgBox(MsgNonEseguita + QLatin1Char('\n') + r.errore, vb::vbExclamation, Attenzione, this);
+        avvisa(MsgNonEseguita + QLatin1Char('\n') + r.errore);
         emit verificato();
         return;
     }
@@ -207,9 +212,41 @@ void frmMetodo::verifica() {
     txtingioco->setText(QString::number(r.NumInGioco));
     RichTextBox1->LoadFile(Globals::FileProgramma(clsMetodo::NomeReport()));
     // A check cut short still shows what it reached, but not as if it were complete.
-    if (!r.completa)
-        MsgBox(MsgInterrotta + QLatin1Char('\n') + r.errore, vb::vbExclamation, Attenzione, this);
+    if (!r.completa) {
+        avvisa(MsgInterrotta + QLatin1Char('\n') + r.errore);
+    } else {
+        // The cause has gone: should it come back, it is told again; a warning not yet shown is out of date.
+        m_avvisoDato.clear();
+        m_avvisoInAttesa.clear();
+    }
     emit verificato();
+}
+
+void frmMetodo::avvisa(const QString& testo) {
+    // The check ran inside a handler (the scroll bar's change, the method choice, the load). A modal box opened
+    // there would take the release of a press in the scroll bar, whose auto-repeat would then step, check and warn
+    // again and again behind it. So the warning waits until the handler has returned, and a cause already told
+    // is not told again.
+    if (testo == m_avvisoDato)
+        return;
+    m_avvisoInAttesa = testo;
+    if (!m_avvisoProgrammato) {
+        m_avvisoProgrammato = true;
+        QTimer::singleShot(0, this, &frmMetodo::mostraAvviso);
+    }
+}
+
+void frmMetodo::mostraAvviso() {
+    m_avvisoProgrammato = false;
+    if (m_avvisoInAttesa.isEmpty() || scaricata())
+        return;
+    m_avvisoDato = std::exchange(m_avvisoInAttesa, QString());
+    // A press still held on the scroll bar ends here: the box is about to take its release, and the bar must not
+    // go on stepping meanwhile.
+    QMouseEvent rilascio(QEvent::MouseButtonRelease, VScroll1->mapFromGlobal(QCursor::pos()), QCursor::pos(),
+                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(VScroll1, &rilascio);
+    MsgBox(m_avvisoDato, vb::vbExclamation, Attenzione, this);
 }
 
 void frmMetodo::cmbMetodo_Click() {
