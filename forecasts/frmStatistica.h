@@ -51,7 +51,6 @@ public:
 
 protected:
     bool Form_QueryUnload() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     class Pilota;
