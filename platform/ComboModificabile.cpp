@@ -13,6 +13,9 @@ ComboModificabile::ComboModificabile(QWidget* contenitore, const QString& nome, 
     // The completer that an editable box gets would finish "Metodo" as "Metodo 1" and turn "metodo 2" into
     // "Metodo 2": the box would then name another method than the one typed.
     setCompleter(nullptr);
+    // Qt takes the text of a box being left (Tab, a click elsewhere) for a pick when it is exactly the name of an
+    // entry: the entry becomes current and activated() is raised, so a typed name would run a check or a scan.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     if (posto.isValid())
         setGeometry(posto);
     lineEdit()->installEventFilter(this);

@@ -5,8 +5,8 @@
 #include <QRect>
 
 // What the user types stays exactly as typed: no name is completed or re-cased from the list, none is added to the
-// list, and Enter neither picks the entry of that name nor runs anything. An entry is chosen only by picking it
-// from the list (the arrow keys included), which raises activated() as always.
+// list, and neither Enter nor leaving the box picks the entry of that name or runs anything. An entry is chosen
+// only by picking it from the list (the arrow keys included), which raises activated() as always.
 class ComboModificabile : public QComboBox {
     Q_OBJECT
 public:

@@ -82,6 +82,10 @@ TEST_F(CaselleMetodoTest, WhatIsTypedStaysAsTypedAndEnterRunsNothing) {
         QTest::keyClick(box->lineEdit(), Qt::Key_Enter);
         EXPECT_EQ(box->currentText(), QStringLiteral("metodo 2"));
         EXPECT_EQ(box->count(), 2);
+        // The exact name of an entry, typed and left: still typing, not a pick.
+        digita(box, "Metodo 2");
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->currentText(), QStringLiteral("Metodo 2"));
         for (const char* r : Report)
             EXPECT_FALSE(QFileInfo::exists(percorso(r))) << r;
         EXPECT_TRUE(DialogSeam::mostrati().isEmpty());
