@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <poll.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +50,8 @@ bool avvia() {
     }
     if (pid == 0) {
         close(tubo[0]);
+        // A test run that is killed takes its server with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         // -displayfd lets the server take the first free display and tell which one it is.
         const std::string fd = std::to_string(tubo[1]);
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
