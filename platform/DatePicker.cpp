@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -79,7 +80,17 @@ void DatePicker::focusOutEvent(QFocusEvent* e) {
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* e) {
-    m_entrato = true;
+    // A modifier alone is no typing: it may be the start of another control's access key.
+    switch (e->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        break;
+    default:
+        m_entrato = true;
+    }
     QDateEdit::keyPressEvent(e);
 }
 
