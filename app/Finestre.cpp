@@ -1,10 +1,11 @@
-// The windows the frame's menus and buttons open, by name.
+// The application's setup, and the windows the frame's menus and buttons open, by name.
 #include "Finestre.h"
 
 #include "AggiornaViaInternet.h"
+#include "Fonts.h"
 #include "frmInfo.h"
-#include "frmInserisci.h"
 #include "frmInsPrev.h"
+#include "frmInserisci.h"
 #include "frmMetodo.h"
 #include "frmMigliore.h"
 #include "frmModifica.h"
@@ -12,6 +13,14 @@
 #include "frmPrincipale.h"
 #include "frmStatistica.h"
 #include "frmVinc.h"
+
+#include <QApplication>
+
+void preparaApplicazione() {
+    QApplication::setApplicationName(QStringLiteral("Varnello"));
+    installaSostituzioniFont();
+    registraFinestre();
+}
 
 void registraFinestre() {
     frmPrincipale::registraFinestra(QStringLiteral("frmInfo"), [](frmPrincipale* f) { return new frmInfo(f); });

@@ -1,7 +1,6 @@
 // Varnello: starts the main frame.
 #include "FileMetodi.h"
 #include "Finestre.h"
-#include "Fonts.h"
 #include "MessageBox.h"
 #include "frmPrincipale.h"
 
@@ -9,10 +8,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Varnello"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvane Previsioni"));
-    installaSostituzioniFont();
-    registraFinestre();
+    preparaApplicazione();
     // A first start finds the two methods that the method lists offer.
     const RisultatoScrittura metodi = CreaMetodiIniziali();
 

@@ -1,6 +1,7 @@
 // The common part of the in-play and winners windows.
 #include "FinestraScansione.h"
 
+#include "ComboModificabile.h"
 #include "ControlHost.h"
 #include "Globals.h"
 #include "MessageBox.h"
@@ -12,9 +13,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,22 +82,14 @@ FinestraScansione::FinestraScansione(MdiFrame* frame, const QString& nome, const
         optSelMetodo[i]->setGeometry(Twips::rect(120, 360 + 480 * i, 1095, 375));
     }
     optSelMetodo[0]->setChecked(true); // the design state, which runs nothing
-    for (int i = 0; i < 2; ++i) {
-        // Chosen, not merely clicked: a click on the button already chosen does nothing.
-        connect(optSelMetodo[i], &QRadioButton::toggled, this, [this, i](bool scelto) {
-            if (scelto)
-                optSelMetodo_Click(i);
-        });
-    }
+    // Every click counts, also on the button already chosen; the keyboard's space and arrows click too.
+    for (int i = 0; i < 2; ++i)
+        connect(optSelMetodo[i], &QRadioButton::clicked, this, [this, i] { optSelMetodo_Click(i); });
 
-    cmbMetodo = new QComboBox(Frame2);
-    cmbMetodo->setObjectName(QStringLiteral("cmbMetodo"));
-    cmbMetodo->setEditable(true);
-    cmbMetodo->setInsertPolicy(QComboBox::NoInsert); // a typed name never joins the list
+    // What is typed stays as typed and runs no scan.
+    cmbMetodo = new ComboModificabile(Frame2, QStringLiteral("cmbMetodo"));
     cmbMetodo->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
     cmbMetodo->setCurrentIndex(-1); // nothing chosen until "Scegli" or a pick
-    // Enter in the box would pick the item whose name was typed; typing runs no scan.
-    cmbMetodo->lineEdit()->installEventFilter(this);
     cmbMetodo->setFont(carattere(9.75, false));
     cmbMetodo->setGeometry(Twips::rect(1200, 840, 3015, 360));
     cmbMetodo->setEnabled(false);
@@ -134,15 +125,6 @@ FinestraScansione::FinestraScansione(MdiFrame* frame, const QString& nome, const
     btnCerca->setGeometry(Twips::rect(d.btnCercaLeft, 6120, 855, 375));
     btnCerca->setVisible(false);
     connect(btnCerca, &QPushButton::clicked, this, &FinestraScansione::btnCerca_Click);
-}
-
-bool FinestraScansione::eventFilter(QObject* o, QEvent* e) {
-    if (o == cmbMetodo->lineEdit() && e->type() == QEvent::KeyPress) {
-        const int tasto = static_cast<QKeyEvent*>(e)->key();
-        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
-            return true;
-    }
-    return ChildWindow::eventFilter(o, e);
 }
 
 void FinestraScansione::Form_Load() {
@@ -201,13 +183,12 @@ bool FinestraScansione::scansioneUnica(const DatiScansione& dati) {
 void FinestraScansione::optSelMetodo_Click(int index) {
     if (index == 1) {
         cmbMetodo->setEnabled(true);
-        // Choosing the first item from code acts as a pick when it changes what the box holds, typed text included.
-        const bool cambia = cmbMetodo->currentIndex() != 0 || cmbMetodo->currentText() != cmbMetodo->itemText(0);
+        // Choosing the first item from code acts as a pick, whatever the box held (typed text included), so every
+        // "Scegli" scans the first method twice.
         cmbMetodo->setCurrentIndex(0);
         cmbMetodo->setEditText(cmbMetodo->itemText(0));
         const QPointer<FinestraScansione> vivo(this);
-        if (cambia)
-            cmbMetodo_Click();
+        cmbMetodo_Click();
         if (!vivo || scaricata())
             return;
     } else {

@@ -10,7 +10,7 @@
 #include <array>
 #include <optional>
 
-class QComboBox;
+class ComboModificabile;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -59,11 +59,10 @@ protected:
     virtual QString NomeReport() const = 0;
     // The choice the scan reads from the window.
     virtual DatiScansione scelta() const;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
     QGroupBox* Frame2 = nullptr;
     std::array<QRadioButton*, 2> optSelMetodo{};
-    QComboBox* cmbMetodo = nullptr;
+    ComboModificabile* cmbMetodo = nullptr;
     VisoreReport* RichTextBox1 = nullptr;
     QLabel* lblPrev = nullptr;
     xpcmdbutton* btnCancella = nullptr;

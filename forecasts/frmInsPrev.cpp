@@ -3,6 +3,7 @@
 
 #include "ArchivioEstr.h"
 #include "ColoreVb.h"
+#include "ComboModificabile.h"
 #include "ControlliFinestra.h"
 #include "FileMetodi.h"
 #include "Globals.h"
@@ -15,7 +16,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -89,30 +89,6 @@ QLineEdit* casella(QWidget* contenitore, const char* nome, const QRect& posto) {
     return t;
 }
 
-// An editable combo box whose typing only types: no name is completed, added to the list or picked by Enter, so
-// a method or forecast is chosen only by picking it from the list.
-class ComboModificabile : public QComboBox {
-public:
-    ComboModificabile(QWidget* contenitore, const char* nome, const QRect& posto) : QComboBox(contenitore) {
-        setObjectName(QString::fromLatin1(nome));
-        setEditable(true);
-        setInsertPolicy(QComboBox::NoInsert);
-        setCompleter(nullptr);
-        setGeometry(posto);
-        lineEdit()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == lineEdit() && e->type() == QEvent::KeyPress) {
-            const int tasto = static_cast<QKeyEvent*>(e)->key();
-            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
-                return true;
-        }
-        return QComboBox::eventFilter(o, e);
-    }
-};
-
 } // namespace
 
 frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
@@ -120,12 +96,13 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
     ControlliFinestra::impostaFont(this);
 
     Frame1 = cornice(this, "Frame1", QStringLiteral("Seleziona Metodo"), Twips::rect(5160, 240, 3495, 975));
-    cmbMetodo = new ComboModificabile(Frame1, "cmbMetodo", Twips::rect(120, 360, 3255, 360));
+    // Typing a name picks nothing: a method or a forecast is chosen only by picking it from the list.
+    cmbMetodo = new ComboModificabile(Frame1, QStringLiteral("cmbMetodo"), Twips::rect(120, 360, 3255, 360));
     cmbMetodo->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
     cmbMetodo->setCurrentIndex(-1);
 
     Frame10 = cornice(this, "Frame10", QStringLiteral("Seleziona Previsione"), Twips::rect(8760, 240, 3975, 975));
-    cmbPrevisione = new ComboModificabile(Frame10, "cmbPrevisione", Twips::rect(120, 360, 3735, 360));
+    cmbPrevisione = new ComboModificabile(Frame10, QStringLiteral("cmbPrevisione"), Twips::rect(120, 360, 3735, 360));
 
     // The draw panel: the calculation draw is the one shown here.
     Frame2 = cornice(this, "Frame2", QStringLiteral("Estrazione di Calcolo"), Twips::rect(120, 240, 4935, 5175));

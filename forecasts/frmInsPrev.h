@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class ComboModificabile;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -50,9 +51,9 @@ private:
     QString m_metodoElencato;
 
     QGroupBox* Frame1 = nullptr;
-    QComboBox* cmbMetodo = nullptr;
+    ComboModificabile* cmbMetodo = nullptr;
     QGroupBox* Frame10 = nullptr;
-    QComboBox* cmbPrevisione = nullptr;
+    ComboModificabile* cmbPrevisione = nullptr;
     QGroupBox* Frame2 = nullptr;
     QGroupBox* Frame3 = nullptr;
     QLineEdit* txtNum = nullptr;

@@ -4,6 +4,7 @@
 #include "ArchivioEstr.h"
 #include "CercaEstrazione.h"
 #include "ColoreVb.h"
+#include "ComboModificabile.h"
 #include "ControlliFinestra.h"
 #include "Globals.h"
 #include "MessageBox.h"
@@ -17,12 +18,17 @@
 #include "xpgroupbox.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <utility>
 
 namespace {
 const QString Attenzione = QStringLiteral("Attenzione");
@@ -117,11 +123,8 @@ frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
     }
     optSelMetodo[0]->setChecked(true);
 
-    cmbMetodo = new QComboBox(Frame2);
-    cmbMetodo->setObjectName(QStringLiteral("cmbMetodo"));
-    cmbMetodo->setEditable(true);
-    // A typed name is used as it is; Enter must not add it to the list.
-    cmbMetodo->setInsertPolicy(QComboBox::NoInsert);
+    // A typed name is used as it is typed, by the next check; typing runs none.
+    cmbMetodo = new ComboModificabile(Frame2, QStringLiteral("cmbMetodo"));
     cmbMetodo->setFont(carattere(9.75, false));
     cmbMetodo->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
     cmbMetodo->setCurrentIndex(-1);
@@ -147,11 +150,9 @@ frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
 
     // Setting the value or the selection from code runs the handler at once, as a change by the user does.
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmMetodo::VScroll1_Change);
+    // Every click counts, also on the option already chosen; the keyboard's space and arrows click too.
     for (int i = 0; i < 2; ++i)
-        connect(optSelMetodo[i], &QRadioButton::toggled, this, [this, i](bool scelto) {
-            if (scelto)
-                optSelMetodo_Click(i);
-        });
+        connect(optSelMetodo[i], &QRadioButton::clicked, this, [this, i] { optSelMetodo_Click(i); });
     connect(cmbMetodo, &QComboBox::activated, this, [this](int i) {
         m_indiceMetodo = i;
         cmbMetodo_Click();
@@ -202,7 +203,7 @@ void frmMetodo::verifica() {
         txtvincenti->clear();
         txtingioco->clear();
         RichTextBox1->clear();
-        MsgBox(MsgNonEseguita + QLatin1Char('\n') + r.errore, vb::vbExclamation, Attenzione, this);
+        avvisa(MsgNonEseguita + QLatin1Char('\n') + r.errore);
         emit verificato();
         return;
     }
@@ -211,9 +212,41 @@ void frmMetodo::verifica() {
     txtingioco->setText(QString::number(r.NumInGioco));
     RichTextBox1->LoadFile(Globals::FileProgramma(clsMetodo::NomeReport()));
     // A check cut short still shows what it reached, but not as if it were complete.
-    if (!r.completa)
-        MsgBox(MsgInterrotta + QLatin1Char('\n') + r.errore, vb::vbExclamation, Attenzione, this);
+    if (!r.completa) {
+        avvisa(MsgInterrotta + QLatin1Char('\n') + r.errore);
+    } else {
+        // The cause has gone: should it come back, it is told again; a warning not yet shown is out of date.
+        m_avvisoDato.clear();
+        m_avvisoInAttesa.clear();
+    }
     emit verificato();
+}
+
+void frmMetodo::avvisa(const QString& testo) {
+    // The check ran inside a handler (the scroll bar's change, the method choice, the load). A modal box opened
+    // there would take the release of a press in the scroll bar, whose auto-repeat would then step, check and warn
+    // again and again behind it. So the warning waits until the handler has returned, and a cause already told
+    // is not told again.
+    if (testo == m_avvisoDato)
+        return;
+    m_avvisoInAttesa = testo;
+    if (!m_avvisoProgrammato) {
+        m_avvisoProgrammato = true;
+        QTimer::singleShot(0, this, &frmMetodo::mostraAvviso);
+    }
+}
+
+void frmMetodo::mostraAvviso() {
+    m_avvisoProgrammato = false;
+    if (m_avvisoInAttesa.isEmpty() || scaricata())
+        return;
+    m_avvisoDato = std::exchange(m_avvisoInAttesa, QString());
+    // A press still held on the scroll bar ends here: the box is about to take its release, and the bar must not
+    // go on stepping meanwhile.
+    QMouseEvent rilascio(QEvent::MouseButtonRelease, VScroll1->mapFromGlobal(QCursor::pos()), QCursor::pos(),
+                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(VScroll1, &rilascio);
+    MsgBox(m_avvisoDato, vb::vbExclamation, Attenzione, this);
 }
 
 void frmMetodo::cmbMetodo_Click() {

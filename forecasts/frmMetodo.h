@@ -4,7 +4,7 @@
 
 #include "FinestraEstrazione.h"
 
-class QComboBox;
+class ComboModificabile;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -43,6 +43,10 @@ signals:
 private:
     // Runs the check of the draw shown with the current method choice, then shows its counters and report.
     void verifica();
+    // A warning about the check just run, shown once the handler that ran it has returned; a cause already told
+    // is not told again until a check completes.
+    void avvisa(const QString& testo);
+    void mostraAvviso();
     // Selects the first method of the list, as choosing "Scegli" does; the change raises cmbMetodo_Click.
     void selezionaPrimoMetodo();
     void grigiaCelle();
@@ -55,7 +59,7 @@ private:
     QLineEdit* txtingioco = nullptr;
     QGroupBox* Frame2 = nullptr;
     QRadioButton* optSelMetodo[2] = {nullptr, nullptr};
-    QComboBox* cmbMetodo = nullptr;
+    ComboModificabile* cmbMetodo = nullptr;
     VisoreReport* RichTextBox1 = nullptr;
     xpcmdbutton* btnStampa = nullptr;
 
@@ -63,4 +67,7 @@ private:
     int m_UltimaEstr = 0;
     // The list item the method box stands on: -1 once the user types over it, as for a list box's ListIndex.
     int m_indiceMetodo = -1;
+    QString m_avvisoInAttesa; // the warning waiting for the handler to return
+    QString m_avvisoDato;     // the last warning shown, while its cause lasts
+    bool m_avvisoProgrammato = false;
 };

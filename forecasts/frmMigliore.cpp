@@ -8,8 +8,6 @@
 #include "VisoreReport.h"
 #include "clsStatistica.h"
 
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 frmMigliore::frmMigliore(MdiFrame* frame) : ChildWindow(frame, QStringLiteral("frmMigliore")) {
@@ -34,13 +32,6 @@ void frmMigliore::Form_Load() {
     m_vincite = ModoMigliore;
     setCaption(m_vincite ? QStringLiteral("Vincite Conseguite") : QStringLiteral("Previsioni ancora in gioco"));
     convenzione(8745, 5040, 1200, 2500, false);
-    if (frame())
-        connect(frame()->area(), &QMdiArea::subWindowActivated, this, &frmMigliore::attivata);
-}
-
-void frmMigliore::attivata(QMdiSubWindow* sub) {
-    if (sub && sub == subWindow() && !scaricata())
-        Form_Activate();
 }
 
 void frmMigliore::Form_Activate() {

@@ -4,7 +4,6 @@
 #include "HostedControl.h"
 #include "MdiFrame.h"
 
-class QMdiSubWindow;
 class QPushButton;
 class VisoreReport;
 
@@ -18,16 +17,14 @@ public:
     explicit frmMigliore(MdiFrame* frame);
 
     void Form_Load() override;
-    // Each time the viewer becomes the active window: the report is read again.
-    void Form_Activate();
+    // Each time the viewer becomes the active child window: the report is read again.
+    void Form_Activate() override;
     void Command1_Click();
 
     // The report file this viewer shows.
     QString report() const;
 
 private:
-    void attivata(QMdiSubWindow* sub);
-
     QPushButton* Command1 = nullptr;
     VisoreReport* RichTextBox1 = nullptr;
     HostedControl m_prgbar;

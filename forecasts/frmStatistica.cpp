@@ -2,6 +2,7 @@
 #include "frmStatistica.h"
 
 #include "ArchivioEstr.h"
+#include "ComboModificabile.h"
 #include "ControlHost.h"
 #include "ControlliFinestra.h"
 #include "DatePicker.h"
@@ -21,7 +22,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -147,10 +147,12 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
     DTFine->setGeometry(Twips::rect(2280, 840, 1335, 375));
     DTInizio->setAccessibleName(QStringLiteral("Data inizio ricerca"));
     DTFine->setAccessibleName(QStringLiteral("Data fine ricerca"));
-    for (DatePicker* p : {DTInizio, DTFine}) {
+    for (DatePicker* p : {DTInizio, DTFine})
         p->setMinDate(QDate(1871, 1, 7));
-        p->installEventFilter(this);
-    }
+    // Only a picker the user entered writes its draw when left: one handed the focus by a button being disabled
+    // would otherwise overwrite the typed range at the user's next click.
+    connect(DTInizio, &DatePicker::LostFocus, this, &frmStatistica::DTInizio_LostFocus);
+    connect(DTFine, &DatePicker::LostFocus, this, &frmStatistica::DTFine_LostFocus);
     etichetta(Frame1, QStringLiteral("Label4"), QStringLiteral("Es.N."), Twips::rect(3720, 480, 615, 255));
     etichetta(Frame1, QStringLiteral("Label5"), QStringLiteral("Es.N."), Twips::rect(3720, 960, 615, 255));
     for (int k = 0; k < 2; ++k) {
@@ -175,10 +177,9 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
         connect(optSelMetodo[k], &QRadioButton::clicked, this, [this, k] { optSelMetodo_Click(k); });
     }
     optSelMetodo[0]->setChecked(true);
-    cmbMetodo = new QComboBox(Frame2);
-    cmbMetodo->setObjectName(QStringLiteral("cmbMetodo"));
+    // The run reads the name as typed.
+    cmbMetodo = new ComboModificabile(Frame2, QStringLiteral("cmbMetodo"));
     cmbMetodo->setAccessibleName(QStringLiteral("Metodo"));
-    cmbMetodo->setEditable(true);
     cmbMetodo->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
     cmbMetodo->setGeometry(Twips::rect(1200, 840, 3015, 360));
     cmbMetodo->setEnabled(false);
@@ -248,20 +249,6 @@ void frmStatistica::CercaData(qint16 giorno, qint16 mese, qint16 anno, qint16 se
     while (a.byte(p, 0, 1) < giorno && p < m_UltimaEstr && p < ArchivioEstr::Slot)
         ++p;
     risultato = p;
-}
-
-bool frmStatistica::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusOut) {
-        // Opening the calendar or leaving the whole program does not leave the picker.
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
-        if (motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason) {
-            if (o == DTInizio)
-                DTInizio_LostFocus();
-            else if (o == DTFine)
-                DTFine_LostFocus();
-        }
-    }
-    return ChildWindow::eventFilter(o, e);
 }
 
 void frmStatistica::scriviIndice(const DatePicker* picker, NumberCell* campo) {
@@ -376,6 +363,7 @@ void frmStatistica::btnElabora_Click() {
     btnElabora->setEnabled(true);
     btnCancella->setEnabled(true);
     btnStop->setEnabled(false);
+<<<<<<< HEAD
 
     // The run went on without the methods it could not read; the summary must not pass for one of all of them.
     if (r.errore.isEmpty() && !m_Interrompi && !r.metodiEsclusi.isEmpty())
@@ -383,6 +371,12 @@ void frmStatistica::btnElabora_Click() {
                    (r.metodiEsclusi.size() == 1 ? QStringLiteral("Il riepilogo non comprende questo metodo.")
                                                 : QStringLiteral("Il riepilogo non comprende questi metodi.")),
                vb::vbExclamation, Attenzione, this);
+=======
+    // The stop disabled the focused "Interrompi" while the other buttons were still disabled, and the focus went on
+    // to whatever came next; it belongs on the button that starts the next run.
+    if (m_Interrompi)
+        btnElabora->setFocus(Qt::OtherFocusReason);
+>>>>>>> issue14a
 }
 
 void frmStatistica::btnStop_Click() {

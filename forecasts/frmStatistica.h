@@ -9,7 +9,7 @@
 
 class DatePicker;
 class NumberCell;
-class QComboBox;
+class ComboModificabile;
 class QGroupBox;
 class QRadioButton;
 class VisoreReport;
@@ -51,7 +51,6 @@ public:
 
 protected:
     bool Form_QueryUnload() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     class Pilota;
@@ -67,7 +66,7 @@ private:
     DatePicker* DTFine = nullptr;
     NumberCell* txtestr[2] = {nullptr, nullptr};
     QRadioButton* optSelMetodo[2] = {nullptr, nullptr};
-    QComboBox* cmbMetodo = nullptr;
+    ComboModificabile* cmbMetodo = nullptr;
     VisoreReport* RichTextBox1 = nullptr;
     xpcmdbutton* btnElabora = nullptr;
     xpcmdbutton* btnStop = nullptr;

@@ -12,11 +12,16 @@ MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(t
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
+    // Qt reports the active child again whenever the frame regains the focus, from another program or after a
+    // modal box; only a change to another child (a child first shown included) activates it.
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (!sub)
             return;
         for (ChildWindow* w : figli())
             if (w->m_sub == sub) {
+                if (w == m_attivo)
+                    return;
+                m_attivo = w;
                 w->Form_Activate();
                 return;
             }

@@ -45,6 +45,8 @@ private:
 
     QMdiArea* m_area = nullptr;
     QList<QPointer<ChildWindow>> m_figli;
+    // The child whose Form_Activate ran last.
+    QPointer<ChildWindow> m_attivo;
 };
 
 class ChildWindow : public QWidget {
@@ -58,7 +60,8 @@ public:
 
     // The window's load work; runs once, when the window is first shown.
     virtual void Form_Load() {}
-    // Runs each time the window becomes the frame's active child, the first time right after its load.
+    // Runs each time the window becomes the frame's active child in place of another (or of none), the first time
+    // right after its load; the frame regaining the focus from another program is no activation.
     virtual void Form_Activate() {}
     // Closes the window for good (it is deleted once control returns to the event loop).
     void Unload();

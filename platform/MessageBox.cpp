@@ -1,6 +1,8 @@
 // Message and input boxes on Qt, in Italian.
 #include "MessageBox.h"
 
+#include "TitoloEsatto.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -24,7 +26,9 @@ SeamState& seam() {
     return s;
 }
 
-QWidget* defaultParent(QWidget* parent) { return parent ? parent : QApplication::activeWindow(); }
+QWidget* defaultParent(QWidget* parent) {
+    return parent ? parent : QApplication::activeWindow();
+}
 } // namespace
 
 int MsgBox(const QString& prompt, int stile, const std::optional<QString>& titolo, QWidget* parent) {
@@ -38,22 +42,22 @@ int MsgBox(const QString& prompt, int stile, const std::optional<QString>& titol
     }
 
     QMessageBox box(defaultParent(parent));
-    box.setWindowTitle(title);
     box.setText(prompt);
     box.setIcon((stile & vb::vbExclamation) == vb::vbExclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
+    QPushButton* primo = nullptr;
     if (yesNo) {
-        QPushButton* si = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-        box.setDefaultButton(si);
-        box.setEscapeButton(no);
-        box.exec();
-        return box.clickedButton() == si ? vb::vbYes : vb::vbNo;
+        primo = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+        box.setEscapeButton(box.addButton(QStringLiteral("No"), QMessageBox::NoRole));
+    } else {
+        primo = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setEscapeButton(primo);
     }
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
+    box.setDefaultButton(primo);
+    impostaTitoloEsatto(&box, title);
     box.exec();
-    return vb::vbOK;
+    if (!yesNo)
+        return vb::vbOK;
+    return box.clickedButton() == primo ? vb::vbYes : vb::vbNo;
 }
 
 QString InputBox(const QString& prompt, const QString& titolo, const QString& predefinito, QWidget* parent) {
@@ -68,7 +72,6 @@ QString InputBox(const QString& prompt, const QString& titolo, const QString& pr
     }
 
     QDialog dlg(defaultParent(parent));
-    dlg.setWindowTitle(title);
     auto* label = new QLabel(prompt, &dlg);
     label->setWordWrap(true);
     auto* edit = new QLineEdit(predefinito, &dlg);
@@ -82,17 +85,30 @@ QString InputBox(const QString& prompt, const QString& titolo, const QString& pr
     layout->addWidget(label);
     layout->addWidget(edit);
     layout->addWidget(buttons);
+    impostaTitoloEsatto(&dlg, title);
     if (dlg.exec() != QDialog::Accepted)
         return QString();
     return edit->text();
 }
 
-void DialogSeam::attiva(bool on) { seam().active = on; }
-bool DialogSeam::attivo() { return seam().active; }
-void DialogSeam::rispondi(int risposta) { seam().risposte.enqueue(risposta); }
-void DialogSeam::digita(const QString& testo) { seam().input.enqueue(testo); }
-void DialogSeam::annullaInput() { seam().input.enqueue(std::nullopt); }
-QList<DialogSeam::Mostrato> DialogSeam::mostrati() { return seam().shown; }
+void DialogSeam::attiva(bool on) {
+    seam().active = on;
+}
+bool DialogSeam::attivo() {
+    return seam().active;
+}
+void DialogSeam::rispondi(int risposta) {
+    seam().risposte.enqueue(risposta);
+}
+void DialogSeam::digita(const QString& testo) {
+    seam().input.enqueue(testo);
+}
+void DialogSeam::annullaInput() {
+    seam().input.enqueue(std::nullopt);
+}
+QList<DialogSeam::Mostrato> DialogSeam::mostrati() {
+    return seam().shown;
+}
 QStringList DialogSeam::messaggi() {
     QStringList out;
     for (const auto& m : seam().shown)

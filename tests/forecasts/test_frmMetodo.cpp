@@ -314,6 +314,23 @@ TEST_F(MetodoTest, ScegliChecksTheChosenMethodTwiceAndTuttiAllAgain) {
     scroll()->setValue(41);
     EXPECT_EQ(visore(), righe({" Previsione n.°1", " Metodo: Metodo 2", " Colpi ancora in gioco: 2", " Ruote: Ca",
                                " Ambate: 7", "", " Esito:", " In gioco", Fine}));
+
+    // A click on the option already chosen acts too. On "Scegli" over a typed name: the first method comes back in
+    // its place and is checked, so the box and the report agree.
+    combo()->lineEdit()->selectAll();
+    QTest::keyClicks(combo(), "Zeta");
+    const int primaDelClic = controlli();
+    scegli(1);
+    EXPECT_EQ(combo()->currentText(), QStringLiteral("Metodo 1"));
+    EXPECT_EQ(controlli(), primaDelClic + 2);
+    EXPECT_TRUE(visore().startsWith(righe({" Previsione n.°1", " Metodo: Metodo 1"})));
+    // The box already on the first method: its selection does not change, so the option's own check only.
+    scegli(1);
+    EXPECT_EQ(controlli(), primaDelClic + 3);
+    scegli(0);
+    scegli(0);
+    EXPECT_EQ(controlli(), primaDelClic + 5);
+    EXPECT_TRUE(visore().contains(" Metodo: Metodo 2\n"));
 }
 
 TEST_F(MetodoTest, AnEmptyArchiveShowsSlotOneAndChecksNothing) {
@@ -413,6 +430,7 @@ TEST_F(MetodoTest, AReportThatCannotBeCreatedIsToldAndShowsNoCounters) {
     QFile::remove(percorso("Esiti.txt"));
     QDir().mkpath(percorso("Esiti.txt")); // a folder where the report should go
     scroll()->setValue(21);
+    QTest::qWait(50);
     ASSERT_EQ(DialogSeam::mostrati().size(), 1);
     EXPECT_EQ(DialogSeam::mostrati()[0].stile, vb::vbExclamation);
     EXPECT_TRUE(DialogSeam::mostrati()[0].prompt.startsWith("La verifica delle previsioni non è stata eseguita."));
@@ -427,11 +445,63 @@ TEST_F(MetodoTest, ACheckCutShortShowsWhatItReachedAndSaysSo) {
     // Listed after "Metodo 1" and "Metodo 2", before "Zeta": a file no one can read.
     ASSERT_TRUE(QFile::link("/proc/self/mem", percorso("Metodi/Rotto.dat")));
     apri();
+    EXPECT_TRUE(DialogSeam::mostrati().isEmpty()) << "the warning waits until the window's load is over";
+    QTest::qWait(50);
     ASSERT_EQ(DialogSeam::mostrati().size(), 1);
     EXPECT_TRUE(DialogSeam::mostrati()[0].prompt.startsWith("La verifica delle previsioni si è interrotta"));
     EXPECT_TRUE(DialogSeam::mostrati()[0].prompt.contains("Rotto"));
     EXPECT_EQ(contatori(), (QStringList{"2", "0", "2"}));
     EXPECT_EQ(visore(), esitiUltima());
+}
+
+// A press in the scroll bar's trough steps one page and checks; a box opened by that step would swallow the
+// release, and the bar's auto-repeat would go on stepping and checking behind it. The warning comes once the step
+// is over, once per cause, and stops the bar first.
+TEST_F(MetodoTest, AWarningComesAfterTheScrollStepOncePerCauseAndStopsTheBar) {
+    prepara(40);
+    apri();
+    ASSERT_TRUE(DialogSeam::mostrati().isEmpty());
+    // From now on every check is cut short by a file no one can read.
+    ASSERT_TRUE(QFile::link("/proc/self/mem", percorso("Metodi/Rotto.dat")));
+    const auto avvisi = [] {
+        int n = 0;
+        for (const auto& m : DialogSeam::mostrati())
+            n += m.prompt.startsWith(QStringLiteral("La verifica delle previsioni si è interrotta")) ? 1 : 0;
+        return n;
+    };
+    const int prima = controlli();
+    const QPoint trogolo(scroll()->width() / 2, 3 * scroll()->width() / 2); // just below the up arrow
+    QTest::mousePress(scroll(), Qt::LeftButton, {}, trogolo);
+    EXPECT_EQ(controlli(), prima + 1);
+    EXPECT_EQ(nestr(), QStringLiteral("30"));
+    EXPECT_EQ(avvisi(), 0) << "not inside the scroll bar's handler";
+    // The button stays down, as when a box takes the release; the bar's auto-repeat would start after half a second.
+    QTest::qWait(1500);
+    EXPECT_EQ(avvisi(), 1);
+    ASSERT_EQ(DialogSeam::mostrati().size(), 1);
+    EXPECT_TRUE(DialogSeam::mostrati()[0].prompt.contains("Rotto"));
+    EXPECT_EQ(DialogSeam::mostrati()[0].titolo, QStringLiteral("Attenzione"));
+    EXPECT_EQ(controlli(), prima + 1) << "no further step, check or warning";
+    EXPECT_EQ(nestr(), QStringLiteral("30"));
+    QTest::mouseRelease(scroll(), Qt::LeftButton, {}, trogolo);
+
+    // The same cause again: the check shows what it reached, without a further box.
+    QTest::mouseClick(scroll(), Qt::LeftButton, {}, trogolo);
+    QTest::qWait(50);
+    EXPECT_EQ(nestr(), QStringLiteral("20"));
+    EXPECT_EQ(controlli(), prima + 2);
+    EXPECT_EQ(avvisi(), 1);
+
+    // A check that completes ends the cause; when it comes back, it is told again.
+    QFile::remove(percorso("Metodi/Rotto.dat"));
+    scroll()->setValue(31);
+    ASSERT_TRUE(QFile::link("/proc/self/mem", percorso("Metodi/Rotto.dat")));
+    scroll()->setValue(21);
+    scroll()->setValue(41);
+    EXPECT_EQ(avvisi(), 1) << "still inside the code that moved the bar";
+    QTest::qWait(50);
+    EXPECT_EQ(avvisi(), 2) << "two checks cut short for one cause: one warning";
+    EXPECT_EQ(contatori(), (QStringList{"2", "0", "2"}));
 }
 
 TEST_F(MetodoTest, EsciClosesTheWindow) {

@@ -128,14 +128,29 @@ TEST_F(frmPrevTest, ScegliScansTheFirstMethodTwiceAndTuttiScansAllOnce) {
     EXPECT_EQ(report("PrevGioco.txt"), InGiocoTutti.left(InGiocoTutti.indexOf(" Previsione n.°2")));
     mostraReport(w);
 
+    // A click on "Scegli" already chosen acts as the first: the typed name gives way to the first method, which is
+    // scanned twice, so the box and the report agree.
+    cmb->lineEdit()->selectAll();
+    QTest::keyClicks(cmb, "Metodo 2");
     scansioni = 0;
-    scegli(w); // already chosen: nothing happens
-    EXPECT_EQ(scansioni, 0);
+    scegli(w);
+    EXPECT_EQ(cmb->currentText(), "Metodo 1");
+    EXPECT_EQ(scansioni, 2);
+    EXPECT_EQ(report("PrevGioco.txt"), InGiocoTutti.left(InGiocoTutti.indexOf(" Previsione n.°2")));
 
+    scansioni = 0;
     tutti(w);
     EXPECT_FALSE(cmb->isEnabled());
     EXPECT_EQ(scansioni, 1);
     EXPECT_EQ(report("PrevGioco.txt"), InGiocoTutti);
+    tutti(w);
+    EXPECT_EQ(scansioni, 2) << "a click on \"Tutti\" already chosen scans again";
+
+    // "Scegli" again, the box still on the first method: two scans, as the first time.
+    scansioni = 0;
+    scegli(w);
+    EXPECT_EQ(scansioni, 2);
+    EXPECT_EQ(report("PrevGioco.txt"), InGiocoTutti.left(InGiocoTutti.indexOf(" Previsione n.°2")));
 }
 
 TEST_F(frmPrevTest, ATypedNameIsNeverScannedHere) {

@@ -76,6 +76,11 @@ protected:
             s += pulsante(n)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
         return s;
     }
+    // Methods M01..M10, one forecast each at draws 1..10: a run over them yields ten times.
+    void dieciMetodi() {
+        for (int d = 1; d <= 10; ++d)
+            salvaMetodo(QStringLiteral("M%1").arg(d, 2, 10, QLatin1Char('0')), {ambata(d, 2, 86)});
+    }
     // Runs `passo` at every yield of the run until it answers true.
     void aOgniCessione(std::function<bool()> passo) {
         auto* t = new QTimer(w);
@@ -215,8 +220,7 @@ TEST_F(StatisticaTest, ACompletedRunShowsTheSummaryAndTheResultButtons) {
 }
 
 TEST_F(StatisticaTest, StopDuringTheRunShowsNoSummary) {
-    for (int d = 1; d <= 10; ++d)
-        salvaMetodo(QStringLiteral("M%1").arg(d, 2, 10, QLatin1Char('0')), {ambata(d, 2, 86)});
+    dieciMetodi();
     apri();
     QString durante;
     aOgniCessione([this, &durante] {
@@ -242,6 +246,55 @@ TEST_F(StatisticaTest, StopDuringTheRunShowsNoSummary) {
     EXPECT_TRUE(visore()->isVisible());
 }
 
+// The stop disables the focused "Interrompi" while "Elabora" and "Esci" are still disabled. The focus must not end
+// in a date picker the user never entered, whose leaving would write its date's draw over the typed range.
+TEST_F(StatisticaTest, AfterAStopTheFocusIsOnElaboraAndTheTypedRangeStays) {
+    dieciMetodi();
+    apri();
+    aOgniCessione([this] {
+        if (prgbar().leggi("Value").toInt() < 3)
+            return false;
+        clic("btnStop");
+        return true;
+    });
+    elabora("2", "10");
+    ASSERT_TRUE(w->Interrompi());
+    EXPECT_EQ(QApplication::focusWidget(), pulsante("btnElabora"));
+
+    // The user's next click goes elsewhere, and the range is as typed.
+    QTest::mouseClick(campo(1), Qt::LeftButton);
+    EXPECT_EQ(campo(0)->Text(), QStringLiteral("2"));
+    EXPECT_EQ(campo(1)->Text(), QStringLiteral("10"));
+    clic("btnElabora");
+    EXPECT_FALSE(w->Interrompi());
+    EXPECT_EQ(prgbar().leggi("Max").toInt(), 9) << "draws 2 to 10";
+}
+
+// A picker that has the focus only because the control that had it was disabled has not been entered; once the
+// user types or clicks in it, it has.
+TEST_F(StatisticaTest, OnlyAPickerTheUserEnteredWritesItsIndex) {
+    apri();
+    auto* inizio = w->findChild<DatePicker*>("DTInizio");
+    inizio->setValue(QDate(2007, 5, 18)); // draw 1001; draw 1002 is 21 May
+    campo(0)->setText(QStringLiteral("5"));
+    // The last control before the picker in the focus chain hands the focus on when it is disabled.
+    pulsante("btnCancella")->setFocus(Qt::TabFocusReason);
+    for (const char* n : {"btnElabora", "btnCancella"})
+        pulsante(n)->setEnabled(false);
+    ASSERT_EQ(QApplication::focusWidget(), inizio);
+    QTest::mouseClick(campo(1), Qt::LeftButton);
+    EXPECT_EQ(campo(0)->Text(), QStringLiteral("5"));
+
+    // Entered by the keyboard: leaving writes the draw.
+    pulsante("btnElabora")->setEnabled(true);
+    pulsante("btnElabora")->setFocus(Qt::TabFocusReason);
+    pulsante("btnElabora")->setEnabled(false);
+    ASSERT_EQ(QApplication::focusWidget(), inizio);
+    QTest::keyClick(inizio, Qt::Key_Up); // the 19th: the next draw is 1002
+    QTest::mouseClick(campo(1), Qt::LeftButton);
+    EXPECT_EQ(campo(0)->Text(), QStringLiteral("1002"));
+}
+
 // What the screen shows where the bar lies: the window's backing store, not a fresh rendering.
 QImage sulloSchermo(QWidget* frame, QWidget* barra) {
     const QRect r(barra->mapTo(frame, QPoint(0, 0)), barra->size());
@@ -249,8 +302,7 @@ QImage sulloSchermo(QWidget* frame, QWidget* barra) {
 }
 
 TEST_F(StatisticaTest, TheBarLeavesTheScreenWhenTheRunEnds) {
-    for (int d = 1; d <= 10; ++d)
-        salvaMetodo(QStringLiteral("M%1").arg(d, 2, 10, QLatin1Char('0')), {ambata(d, 2, 86)});
+    dieciMetodi();
     apri();
     QWidget* barra = w->findChild<QWidget*>("prgbar");
     const QImage prima = sulloSchermo(frame.get(), barra);
@@ -283,8 +335,7 @@ TEST_F(StatisticaTest, TheBarLeavesTheScreenWhenTheRunEnds) {
 }
 
 TEST_F(StatisticaTest, OpeningAnotherWindowDuringTheRunEndsItWithoutDrivingTheClosedWindow) {
-    for (int d = 1; d <= 10; ++d)
-        salvaMetodo(QStringLiteral("M%1").arg(d, 2, 10, QLatin1Char('0')), {ambata(d, 2, 86)});
+    dieciMetodi();
     apri();
     QPointer<QWidget> barra = w->findChild<QWidget*>("prgbar");
     int valoreAllaChiusura = -1;
@@ -315,8 +366,7 @@ TEST_F(StatisticaTest, OpeningAnotherWindowDuringTheRunEndsItWithoutDrivingTheCl
 }
 
 TEST_F(StatisticaTest, ClosingTheProgramDuringTheRunEndsIt) {
-    for (int d = 1; d <= 10; ++d)
-        salvaMetodo(QStringLiteral("M%1").arg(d, 2, 10, QLatin1Char('0')), {ambata(d, 2, 86)});
+    dieciMetodi();
     apri();
     aOgniCessione([this] {
         if (prgbar().leggi("Value").toInt() < 2)
@@ -484,7 +534,9 @@ TEST_F(StatisticaTest, LeavingAPickerWritesTheDrawIndex) {
     auto* inizio = w->findChild<DatePicker*>("DTInizio");
     auto* fine = w->findChild<DatePicker*>("DTFine");
     inizio->setValue(QDate(2007, 5, 16));
-    inizio->setFocus(Qt::OtherFocusReason);
+    // The user goes into it with the keyboard (the window gave it the focus on opening).
+    campo(0)->setFocus(Qt::TabFocusReason);
+    inizio->setFocus(Qt::BacktabFocusReason);
     fine->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(campo(0)->Text(), QStringLiteral("1001"));
     fine->setValue(QDate(2007, 7, 1));

@@ -1,20 +1,40 @@
-// Test main: an offscreen QApplication, message boxes answered by the seam and the built control libraries.
+// Test main: a QApplication (offscreen, or on an X server of the run's own when the test asks for one), message
+// boxes answered by the seam and the built control libraries.
 #include "ControlHost.h"
 #include "Fonts.h"
 #include "MessageBox.h"
+#include "ServerX.h"
 
 #include <QApplication>
+#include <cstring>
 #include <gtest/gtest.h>
 
+namespace {
+bool soloElenco(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
+            return true;
+    return false;
+}
+} // namespace
+
 int main(int argc, char** argv) {
+    // The tests that read what the window system gets run on an X server started here; listing them needs none.
+    if (qEnvironmentVariableIsSet("VARNELLO_SERVER_X") && !soloElenco(argc, argv) && ServerX::avvia())
+        qputenv("QT_QPA_PLATFORM", "xcb");
     // Set before the QApplication so that test discovery works without a display too.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("VarnelloTest"));
-    installaSostituzioniFont(); // the windows see the same fonts as in the program
-    DialogSeam::attiva(true);
-    ControlHost::setCartelleControlli({QStringLiteral(VARNELLO_CONTROLS_DIR)});
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int esito = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("VarnelloTest"));
+        installaSostituzioniFont(); // the windows see the same fonts as in the program
+        DialogSeam::attiva(true);
+        ControlHost::setCartelleControlli({QStringLiteral(VARNELLO_CONTROLS_DIR)});
+        ::testing::InitGoogleTest(&argc, argv);
+        esito = RUN_ALL_TESTS();
+    }
+    ServerX::ferma(); // after the application has left the server
+    return esito;
 }

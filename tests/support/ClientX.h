@@ -1,0 +1,36 @@
+// Another client of the test's X server: it reads window properties as a window manager does, and holds a window
+// of its own that takes the focus away from the program, as another program does.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+struct xcb_connection_t;
+
+class ClientX {
+public:
+    ClientX();
+    ~ClientX();
+    ClientX(const ClientX&) = delete;
+    ClientX& operator=(const ClientX&) = delete;
+
+    bool connesso() const { return m_c != nullptr; }
+
+    // A text property of the window as the server holds it (UTF-8 or Latin-1 as its type says); nullopt when the
+    // window has no such property.
+    std::optional<QString> proprieta(WId finestra, const char* nome) const;
+    // The title the window manager shows: _NET_WM_NAME.
+    std::optional<QString> titolo(WId finestra) const { return proprieta(finestra, "_NET_WM_NAME"); }
+
+    // Maps this client's own window and gives it the input focus.
+    void prendiFuoco();
+    // Gives the input focus to the window, as a window manager does when the user clicks it.
+    void daiFuoco(WId finestra);
+
+private:
+    unsigned atomo(const char* nome) const;
+
+    xcb_connection_t* m_c = nullptr;
+    unsigned m_finestra = 0;
+};

@@ -1,0 +1,98 @@
+// Xvfb started and stopped with plain POSIX calls: the server must be up before the QApplication connects to it.
+#include "ServerX.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <poll.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+pid_t g_pid = -1;
+QString g_motivo = QStringLiteral("nessun server X avviato");
+
+// Waits up to `ms` for the display number that Xvfb writes, followed by a newline, once it accepts connections.
+std::string leggiDisplay(int fd, int ms) {
+    std::string letto;
+    while (letto.find('\n') == std::string::npos) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, ms) <= 0)
+            return {};
+        char buf[32];
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0)
+            return {};
+        letto.append(buf, std::size_t(n));
+    }
+    return letto.substr(0, letto.find('\n'));
+}
+} // namespace
+
+namespace ServerX {
+
+bool avvia() {
+    if (g_pid > 0)
+        return true;
+    int tubo[2];
+    if (pipe(tubo) != 0) {
+        g_motivo = QStringLiteral("pipe() non riuscita");
+        return false;
+    }
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(tubo[0]);
+        close(tubo[1]);
+        g_motivo = QStringLiteral("fork() non riuscita");
+        return false;
+    }
+    if (pid == 0) {
+        close(tubo[0]);
+        // A test run that is killed takes its server with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // -displayfd lets the server take the first free display and tell which one it is.
+        const std::string fd = std::to_string(tubo[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(tubo[1]);
+    const std::string numero = leggiDisplay(tubo[0], 10000);
+    close(tubo[0]);
+    if (numero.empty()) {
+        int stato = 0;
+        kill(pid, SIGTERM);
+        waitpid(pid, &stato, 0);
+        g_motivo = WIFEXITED(stato) && WEXITSTATUS(stato) == 127
+                       ? QStringLiteral("Xvfb non è installato (pacchetto xvfb)")
+                       : QStringLiteral("Xvfb non si è avviato");
+        return false;
+    }
+    g_pid = pid;
+    setenv("DISPLAY", (":" + numero).c_str(), 1);
+    g_motivo.clear();
+    return true;
+}
+
+bool attivo() {
+    return g_pid > 0;
+}
+
+QString motivo() {
+    return g_motivo;
+}
+
+void ferma() {
+    if (g_pid <= 0)
+        return;
+    kill(g_pid, SIGTERM);
+    int stato = 0;
+    while (waitpid(g_pid, &stato, 0) < 0 && errno == EINTR) {
+    }
+    g_pid = -1;
+    g_motivo = QStringLiteral("server X fermato");
+}
+
+} // namespace ServerX

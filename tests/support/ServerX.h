@@ -1,0 +1,18 @@
+// An X server of the test run's own (Xvfb), for the tests that must see what the window system gets.
+#pragma once
+
+#include <QString>
+
+namespace ServerX {
+
+// Starts Xvfb on a display it finds free and points DISPLAY at it. False, with the reason in motivo(), when no
+// server could be started (Xvfb missing, or it did not come up).
+bool avvia();
+// True once avvia() has succeeded and until ferma().
+bool attivo();
+// Why there is no server, for the tests that skip.
+QString motivo();
+// Ends the server; the application's connection to it must be gone by then.
+void ferma();
+
+} // namespace ServerX
