@@ -363,7 +363,10 @@ void frmStatistica::btnElabora_Click() {
     btnElabora->setEnabled(true);
     btnCancella->setEnabled(true);
     btnStop->setEnabled(false);
-<<<<<<< HEAD
+    // The stop disabled the focused "Interrompi" while the other buttons were still disabled, and the focus went on
+    // to whatever came next; it belongs on the button that starts the next run.
+    if (m_Interrompi)
+        btnElabora->setFocus(Qt::OtherFocusReason);
 
     // The run went on without the methods it could not read; the summary must not pass for one of all of them.
     if (r.errore.isEmpty() && !m_Interrompi && !r.metodiEsclusi.isEmpty())
@@ -371,12 +374,6 @@ void frmStatistica::btnElabora_Click() {
                    (r.metodiEsclusi.size() == 1 ? QStringLiteral("Il riepilogo non comprende questo metodo.")
                                                 : QStringLiteral("Il riepilogo non comprende questi metodi.")),
                vb::vbExclamation, Attenzione, this);
-=======
-    // The stop disabled the focused "Interrompi" while the other buttons were still disabled, and the focus went on
-    // to whatever came next; it belongs on the button that starts the next run.
-    if (m_Interrompi)
-        btnElabora->setFocus(Qt::OtherFocusReason);
->>>>>>> issue14a
 }
 
 void frmStatistica::btnStop_Click() {
