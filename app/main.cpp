@@ -19,7 +19,6 @@ int main(int argc, char* argv[]) {
     frmPrincipale frame;
     frame.show();
     if (!metodi.ok)
-        MsgBox(QStringLiteral("Impossibile creare i metodi iniziali: %1").arg(metodi.errore), vb::vbExclamation,
-               QStringLiteral("Attenzione"), &frame);
+        MsgBox(metodi.errore, vb::vbExclamation, QStringLiteral("Attenzione"), &frame);
     return app.exec();
 }

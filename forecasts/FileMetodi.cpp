@@ -1,6 +1,7 @@
 // Method files: the folder listing, whole-file reads and writes, and the decoding of one slot.
 #include "FileMetodi.h"
 
+#include "ErroriFile.h"
 #include "Globals.h"
 
 #include <QDir>
@@ -90,15 +91,21 @@ QString CartellaMetodi() {
 }
 
 RisultatoScrittura CreaMetodiIniziali() {
+    QString motivo;
+    if (!creaCartella(Globals::CartellaProgramma(), &motivo))
+        return {false, QStringLiteral("Impossibile creare la cartella del programma: %1.").arg(motivo)};
     const QString cartella = CartellaMetodi();
-    if (QFileInfo::exists(cartella))
+    if (QFileInfo(cartella).isDir())
         return {true, {}};
-    if (!QDir().mkpath(cartella))
-        return {false, QStringLiteral("Impossibile creare la cartella %1.").arg(QDir::toNativeSeparators(cartella))};
+    if (!creaCartella(cartella, &motivo))
+        return {false, QStringLiteral("Impossibile creare la cartella Metodi: %1.").arg(motivo)};
     for (const QString& nome : {QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")}) {
-        const RisultatoScrittura r = scriviFileIntero(FileMetodo(nome, cartella), {});
+        const QString file = FileMetodo(nome, cartella);
+        const RisultatoScrittura r = scriviFileIntero(file, {});
         if (!r.ok)
-            return r;
+            return {
+                false,
+                QStringLiteral("Impossibile creare il file %1: %2.").arg(Globals::NomeNelProgramma(file), r.errore)};
     }
     return {true, {}};
 }
@@ -158,7 +165,7 @@ LetturaMetodo LeggiMetodo(const QString& nome, const QString& cartella) {
         if (nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly) || nuovo.exists())
             return l;
         l.ok = false;
-        l.errore = QStringLiteral("Impossibile creare il file del metodo %1: %2").arg(nome, nuovo.errorString());
+        l.errore = QStringLiteral("Impossibile creare il file del metodo %1: %2").arg(nome, motivoErroreFile(nuovo));
         return l;
     }
     l.ok = false;
