@@ -166,17 +166,17 @@ void frmMetodo::Form_Load() {
     convenzione(12660, 6960, 200, 630);
     bordoFisso();
 
-    m_UltimaEstr = ArchivioEstr::carica().conta();
+    m_UltimaEstr = contaEstrazioni();
     VScroll1->setMaximum(m_UltimaEstr + 1);
     // With at least one draw this moves the value, which shows and checks the last draw at once.
     VScroll1->setValue(VScroll1->maximum());
-    clsGestione().Visualizza(*this, m_EstrVis);
+    visualizza(m_EstrVis);
 }
 
 void frmMetodo::VScroll1_Change() {
     const int v = VScroll1->value();
     m_EstrVis = estrazioneDi(v);
-    clsGestione().Visualizza(*this, m_EstrVis);
+    visualizza(m_EstrVis);
     grigiaCelle();
     verifica();
 }
@@ -196,16 +196,21 @@ void frmMetodo::verifica() {
         clsMetodo motore;
         r = motore.ricerca({optSelMetodo[0]->isChecked(), cmbMetodo->currentText(), m_EstrVis, m_UltimaEstr});
     }
-    if (!r.reportCreato) {
+    if (!r.reportCreato || !r.archivioLetto) {
         // Nothing was checked: an earlier report must not pass for this draw's.
         txtgiocabili->clear();
         txtvincenti->clear();
         txtingioco->clear();
         RichTextBox1->clear();
-        MsgBox(MsgNonEseguita + QLatin1Char('\n') + r.errore, vb::vbExclamation, Attenzione, this);
+        // The window has already said, or says now once, that the archive cannot be read.
+        if (r.reportCreato)
+            avvisaArchivio({false, r.errore});
+        else
+            MsgBox(MsgNonEseguita + QLatin1Char('\n') + r.errore, vb::vbExclamation, Attenzione, this);
         emit verificato();
         return;
     }
+    avvisaArchivio({});
     txtvincenti->setText(QString::number(r.NumVincenti));
     txtgiocabili->setText(QString::number(r.NumPrevisione - r.NumNonGiocabili));
     txtingioco->setText(QString::number(r.NumInGioco));
@@ -244,7 +249,7 @@ void frmMetodo::btnTrova_Click() {
         *this, VScroll1->minimum(), VScroll1->maximum(),
         [this](int n) {
             VScroll1->setValue(n + 1);
-            clsGestione().Visualizza(*this, n);
+            visualizza(n);
         },
         CercaEstrazione::AzioneData(), this);
 }
