@@ -1,4 +1,5 @@
 // Varnello: starts the main frame.
+#include "AvvioProcesso.h"
 #include "FileMetodi.h"
 #include "Finestre.h"
 #include "Fonts.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    preparaProcesso();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Varnello"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quorvane Previsioni"));
