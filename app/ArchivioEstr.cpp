@@ -1,31 +1,58 @@
 // Archive file layout, loading and writing.
 #include "ArchivioEstr.h"
 
+#include "ErroriFile.h"
 #include "Globals.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
 
 ArchivioEstr::ArchivioEstr() : m_data(Dimensione, '\0') {}
 
-QString ArchivioEstr::Percorso() { return Globals::FileProgramma(NomeFile()); }
+QString ArchivioEstr::Percorso() {
+    return Globals::FileProgramma(NomeFile());
+}
 
-ArchivioEstr ArchivioEstr::carica() { return daFile(Percorso()); }
+std::optional<ArchivioEstr> ArchivioEstr::carica(QString* errore) {
+    return daFile(Percorso(), errore);
+}
 
-ArchivioEstr ArchivioEstr::daFile(const QString& path) {
+std::optional<ArchivioEstr> ArchivioEstr::daFile(const QString& path, QString* errore) {
+    const auto illeggibile = [&](const QString& motivo) {
+        if (errore)
+            *errore =
+                QStringLiteral("Impossibile leggere l'archivio %1: %2.").arg(Globals::NomeNelProgramma(path), motivo);
+        return std::nullopt;
+    };
     ArchivioEstr a;
-    QFile f(path);
-    if (!f.exists()) {
-        // A missing archive is created empty, as an open for reading and writing would.
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        // A missing archive is created empty, as an open for reading and writing would. A broken symbolic link
+        // also reads as missing; creating through it then fails, which changes nothing.
         QFile create(path);
         if (create.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             create.close();
         return a;
     }
+    // Anything but a regular file (a folder, a pipe that would block the program) is not an archive.
+    if (info.isDir())
+        return illeggibile(motivoErrno(EISDIR));
+    if (!info.isFile())
+        return illeggibile(QStringLiteral("non è un file ordinario"));
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return a;
-    const QByteArray head = f.read(Dimensione);
-    std::copy(head.cbegin(), head.cend(), a.m_data.begin());
-    a.m_coda = f.readAll();
+        return illeggibile(motivoErroreFile(f));
+    // Only what the program uses is read, however long the file; the end of the file ends a shorter one (its size
+    // is not asked, since some files tell none).
+    for (qint64 letti = 0; letti < Dimensione;) {
+        const qint64 r = f.read(a.m_data.data() + letti, Dimensione - letti);
+        if (r < 0)
+            return illeggibile(motivoErroreFile(f));
+        if (r == 0)
+            break;
+        letti += r;
+    }
     return a;
 }
 
@@ -33,7 +60,6 @@ ArchivioEstr ArchivioEstr::daByte(const QByteArray& bytes) {
     ArchivioEstr a;
     const QByteArray head = bytes.left(Dimensione);
     std::copy(head.cbegin(), head.cend(), a.m_data.begin());
-    a.m_coda = bytes.mid(Dimensione);
     return a;
 }
 
@@ -59,8 +85,10 @@ QDate ArchivioEstr::data(int slot) const {
     return QDate(byte(slot, 0, 4) * 100 + byte(slot, 0, 3), byte(slot, 0, 2), byte(slot, 0, 1));
 }
 
-RisultatoScrittura ArchivioEstr::scrivi() const { return scriviIn(Percorso()); }
+RisultatoScrittura ArchivioEstr::scrivi() const {
+    return scriviIn(Percorso());
+}
 
 RisultatoScrittura ArchivioEstr::scriviIn(const QString& path) const {
-    return scriviFileIntero(path, m_coda.isEmpty() ? m_data : m_data + m_coda);
+    return scriviFileIntero(path, m_data, CodaFile::Mantieni);
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <optional>
 
 class ArchivioEstr {
 public:
@@ -24,15 +25,16 @@ public:
 
     ArchivioEstr();
 
-    // Reads the archive of the program folder: a missing file is created empty, a short one reads as
-    // zero-padded, a longer one only up to 900000 bytes (the rest is kept aside for the next write).
-    static ArchivioEstr carica();
-    static ArchivioEstr daFile(const QString& path);
+    // Reads the archive of the program folder: a missing file is an empty archive (and is created empty), a short
+    // one reads as zero-padded, and of a longer one only the first 900000 bytes are read. A file that exists but
+    // cannot be opened or read whole gives nullopt, with the Italian message naming the file in errore: such an
+    // archive is not empty, and nothing may be written over it.
+    static std::optional<ArchivioEstr> carica(QString* errore = nullptr);
+    static std::optional<ArchivioEstr> daFile(const QString& path, QString* errore = nullptr);
+    // The first 900000 bytes, zero-padded.
     static ArchivioEstr daByte(const QByteArray& bytes);
 
-    quint8 byte(int slot, int riga, int pos) const {
-        return quint8(m_data.constData()[offset(slot, riga, pos)]);
-    }
+    quint8 byte(int slot, int riga, int pos) const { return quint8(m_data.constData()[offset(slot, riga, pos)]); }
     void setByte(int slot, int riga, int pos, quint8 v) { m_data.data()[offset(slot, riga, pos)] = char(v); }
 
     // The number of draws: the first free slot (day byte 0) minus 1, never looking past slot 15000.
@@ -42,7 +44,7 @@ public:
     // The slot's date, or an invalid date for a free slot.
     QDate data(int slot) const;
 
-    // Writes all 900000 bytes (and whatever lay beyond them in the file that was read) atomically.
+    // Writes all 900000 bytes atomically; a longer file keeps its bytes beyond them as they are in the file now.
     RisultatoScrittura scrivi() const;
     RisultatoScrittura scriviIn(const QString& path) const;
 
@@ -50,5 +52,4 @@ public:
 
 private:
     QByteArray m_data;
-    QByteArray m_coda; // bytes of a longer file beyond 900000, written back as they were
 };

@@ -21,3 +21,12 @@ void FinestraEstrazione::setVScroll1Max(int v) {
 void FinestraEstrazione::setVScroll1Value(int v) {
     VScroll1->setValue(v);
 }
+
+int FinestraEstrazione::contaEstrazioni() {
+    const std::optional<ArchivioEstr> a = m_avvisoArchivio.leggi(this);
+    return a ? a->conta() : 0;
+}
+
+void FinestraEstrazione::visualizza(int n) {
+    avvisaArchivio(clsGestione().Visualizza(*this, n));
+}

@@ -1,6 +1,7 @@
 // A child window that shows one draw of the archive: its index and date labels, the 55 cells and the browser.
 #pragma once
 
+#include "AvvisoArchivio.h"
 #include "FormEstrazione.h"
 #include "GrigliaEstr.h"
 #include "MdiFrame.h"
@@ -25,6 +26,13 @@ public:
     void setVScroll1Max(int v) override;
     void setVScroll1Value(int v) override;
 
+    // The draw count for the browser; 0 when the archive cannot be read, which the window tells once.
+    int contaEstrazioni();
+    // Shows draw n through the archive store; an archive that cannot be read is told once.
+    void visualizza(int n);
+    // Tells once why the archive cannot be read (AvvisoArchivio); an esito that is ok ends the silence.
+    void avvisaArchivio(const EsitoArchivio& esito) { m_avvisoArchivio.avvisa(esito, this); }
+
     const GrigliaEstr& griglia() const { return *m_griglia; }
     QScrollBar* scrollBar() const { return VScroll1; }
     // The draw a scroll value stands for: v - 1, and 1 for the value 1.
@@ -36,4 +44,7 @@ protected:
     QLabel* lbldataestrLbl = nullptr;
     QScrollBar* VScroll1 = nullptr;
     std::optional<GrigliaEstr> m_griglia;
+
+private:
+    AvvisoArchivio m_avvisoArchivio;
 };

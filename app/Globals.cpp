@@ -2,6 +2,7 @@
 #include "Globals.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -19,9 +20,21 @@ QString CartellaProgramma() {
     return path;
 }
 
-void setCartellaProgramma(const QString& path) { g_override = path; }
+void setCartellaProgramma(const QString& path) {
+    g_override = path;
+}
 
-QString FileProgramma(const QString& name) { return QDir(CartellaProgramma()).filePath(name); }
+QString FileProgramma(const QString& name) {
+    return QDir(CartellaProgramma()).filePath(name);
+}
+
+QString NomeNelProgramma(const QString& path) {
+    const QString relativo = QDir(CartellaProgramma()).relativeFilePath(path);
+    if (relativo.isEmpty() || relativo == QLatin1String("..") || relativo.startsWith(QLatin1String("../")) ||
+        QDir::isAbsolutePath(relativo))
+        return QFileInfo(path).fileName();
+    return relativo;
+}
 
 QString SiglaRuota(double codice) {
     for (int c = 1; c <= 11; ++c)

@@ -17,6 +17,9 @@ QString CartellaProgramma();
 void setCartellaProgramma(const QString& path);
 // A file in the program folder.
 QString FileProgramma(const QString& name);
+// How messages name a file: its path within the program folder ("archivion71.dat", "Metodi/Metodo 1.dat"), or its
+// bare name when it lies elsewhere. Never an absolute path.
+QString NomeNelProgramma(const QString& path);
 
 // Wheel code to short name: "Ba".."Naz" for 1..11, the empty text otherwise.
 QString SiglaRuota(double codice);

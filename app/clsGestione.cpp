@@ -14,24 +14,30 @@ EsitoArchivio rifiuto(const QString& why) {
 EsitoArchivio esitoScrittura(const RisultatoScrittura& r) {
     if (r.ok)
         return {};
-    return rifiuto(
-        QStringLiteral("Impossibile scrivere l'archivio: %1.\nL'archivio non è stato modificato.").arg(r.errore));
+    return rifiuto(QStringLiteral("Impossibile scrivere l'archivio %1: %2.\nL'archivio non è stato modificato.")
+                       .arg(ArchivioEstr::NomeFile(), r.errore));
 }
 
-// The number a cell holds, rounded half to even; nullopt for text that is not a number.
-std::optional<long long> numeroCella(const QString& text) {
+// The number a cell holds, rounded half to even, when it fits a byte; nullopt for anything else. The range is
+// checked on the real number, since a typed 1e300 has no integer to become.
+std::optional<quint8> numeroCella(const QString& text) {
     bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
+    const double v = std::nearbyint(text.trimmed().toDouble(&ok));
+    if (!ok || !(v >= 0 && v <= 255))
         return std::nullopt;
-    return static_cast<long long>(std::nearbyint(v));
+    return quint8(v);
 }
 } // namespace
 
-clsGestione::clsGestione() : m_archivio(ArchivioEstr::carica()) {}
+// Every operation reads the file again and reports an archive it cannot read; this copy is only shown.
+clsGestione::clsGestione() : m_archivio(ArchivioEstr::carica().value_or(ArchivioEstr())) {}
 
 EsitoArchivio clsGestione::salva(FormEstrazione& w, std::optional<int> n) {
-    ArchivioEstr a = ArchivioEstr::carica();
+    QString errore;
+    std::optional<ArchivioEstr> letto = ArchivioEstr::carica(&errore);
+    if (!letto)
+        return rifiuto(errore + QStringLiteral("\nL'estrazione non è stata salvata."));
+    ArchivioEstr& a = *letto;
     int slot = 0;
     QDate data;
     if (n) {
@@ -57,14 +63,14 @@ EsitoArchivio clsGestione::salva(FormEstrazione& w, std::optional<int> n) {
     // Every cell is read before anything changes: one bad cell refuses the whole draw.
     quint8 numeri[FormEstrazione::Celle];
     for (int k = 0; k < FormEstrazione::Celle; ++k) {
-        const auto v = numeroCella(w.txtestrText(k));
-        if (!v || *v < 0 || *v > 255)
+        const std::optional<quint8> v = numeroCella(w.txtestrText(k));
+        if (!v)
             return rifiuto(QStringLiteral("La ruota di %1, posizione %2, non contiene un numero valido: "
                                           "l'estrazione non è stata salvata.")
                                .arg(QStringList{"Bari", "Cagliari", "Firenze", "Genova", "Milano", "Napoli", "Palermo",
                                                 "Roma", "Torino", "Venezia", "Nazionale"}[k / 5])
                                .arg(k % 5 + 1));
-        numeri[k] = quint8(*v);
+        numeri[k] = *v;
     }
 
     a.setByte(slot, 0, 1, quint8(data.day()));
@@ -77,22 +83,32 @@ EsitoArchivio clsGestione::salva(FormEstrazione& w, std::optional<int> n) {
     return esitoScrittura(a.scrivi());
 }
 
-void clsGestione::Visualizza(FormEstrazione& w, int n) {
+EsitoArchivio clsGestione::Visualizza(FormEstrazione& w, int n) {
     if (n < 1 || n > ArchivioEstr::Slot)
-        return;
-    const ArchivioEstr a = ArchivioEstr::carica();
+        return {};
+    QString errore;
+    const std::optional<ArchivioEstr> letto = ArchivioEstr::carica(&errore);
+    if (!letto)
+        return rifiuto(errore);
+    const ArchivioEstr& a = *letto;
     w.setLbldataestr(a.testoData(n));
     w.setLblnestr(QString::number(n));
     for (int k = 0; k < FormEstrazione::Celle; ++k) {
         w.setTxtestrMask(k, QString());
         w.setTxtestrText(k, QString::number(a.byte(n, k / 5 + 1, k % 5 + 1)));
     }
+    return {};
 }
 
 EsitoArchivio clsGestione::cancella(FormEstrazione& w, qint16 n) {
+    // The archive first: a window that could not read it shows no draw, and the reason is what the user needs.
+    QString errore;
+    std::optional<ArchivioEstr> letto = ArchivioEstr::carica(&errore);
+    if (!letto)
+        return rifiuto(errore + QStringLiteral("\nL'estrazione non è stata cancellata."));
     if (n < 1)
         return rifiuto(QStringLiteral("Nessuna estrazione da cancellare."));
-    ArchivioEstr a = ArchivioEstr::carica();
+    ArchivioEstr& a = *letto;
     const int c = a.conta();
     for (int i = n; i <= c; ++i) {
         for (int r = 0; r < ArchivioEstr::Righe; ++r)
@@ -134,7 +150,11 @@ std::optional<int> clsGestione::cercaData(const ArchivioEstr& a, int giorno, int
 }
 
 EsitoArchivio clsGestione::Trova(FormEstrazione& w, int giorno, int mese, int secolo, int anno) {
-    const auto found = cercaData(ArchivioEstr::carica(), giorno, mese, secolo, anno);
+    QString errore;
+    const std::optional<ArchivioEstr> letto = ArchivioEstr::carica(&errore);
+    if (!letto)
+        return rifiuto(errore);
+    const auto found = cercaData(*letto, giorno, mese, secolo, anno);
     if (!found)
         return rifiuto(MsgDataNonTrovata);
     if (w.haGriglia())

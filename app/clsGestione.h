@@ -15,17 +15,21 @@ struct EsitoArchivio {
 
 class clsGestione {
 public:
-    // Loads the archive of the program folder into Archivio.
+    // Loads the archive of the program folder into Archivio (empty when the file cannot be read).
     clsGestione();
 
     const ArchivioEstr& Archivio() const { return m_archivio; }
 
+    // Every operation reads the archive file afresh. One that exists but cannot be read whole ends the operation
+    // with the reason: no draw is shown, and nothing is written over a file whose content is unknown.
+
     // Without n appends the window's draw after the last one, dated by its date picker (today when empty);
     // with n overwrites slot n with the window's numbers, keeping the date shown. Nothing is written when
-    // the draw is refused or the file cannot be written.
+    // the draw is refused or the file cannot be read or written.
     EsitoArchivio salva(FormEstrazione& w, std::optional<int> n = std::nullopt);
-    // Shows slot n: index, date text, 55 numbers (lifting the cells' mask).
-    void Visualizza(FormEstrazione& w, int n);
+    // Shows slot n: index, date text, 55 numbers (lifting the cells' mask). The window is left as it was when
+    // the archive cannot be read.
+    EsitoArchivio Visualizza(FormEstrazione& w, int n);
     // Deletes draw n, moving the later ones down, then shows the draw now at slot n.
     EsitoArchivio cancella(FormEstrazione& w, qint16 n);
     // Finds the first draw on or after the date within the archive's order, shows it and moves the scroll bar

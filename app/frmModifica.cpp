@@ -74,18 +74,18 @@ void frmModifica::Form_Load() {
 }
 
 void frmModifica::Form_Activate() {
-    m_EstrVis = ArchivioEstr::carica().conta() + 1;
+    m_EstrVis = contaEstrazioni() + 1;
     VScroll1->setMaximum(m_EstrVis);
     VScroll1->setValue(VScroll1->maximum());
     // The draw the value stands for, whether or not the value moved: a window activated again while on the last
     // draw shows that draw, not the free slot after it.
     m_EstrVis = estrazioneDi(VScroll1->value());
-    clsGestione().Visualizza(*this, m_EstrVis);
+    visualizza(m_EstrVis);
 }
 
 void frmModifica::VScroll1_Change() {
     m_EstrVis = estrazioneDi(VScroll1->value());
-    clsGestione().Visualizza(*this, m_EstrVis);
+    visualizza(m_EstrVis);
 }
 
 void frmModifica::btnSalva_Click() {
@@ -113,7 +113,7 @@ void frmModifica::btnTrova_Click() {
         *this, VScroll1->minimum(), VScroll1->maximum(),
         [this](int n) {
             VScroll1->setValue(n + 1);
-            clsGestione().Visualizza(*this, n);
+            visualizza(n);
         },
         CercaEstrazione::AzioneData(), this);
 }

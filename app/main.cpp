@@ -1,4 +1,5 @@
 // Varnello: starts the main frame.
+#include "AvvioProcesso.h"
 #include "FileMetodi.h"
 #include "Finestre.h"
 #include "MessageBox.h"
@@ -7,6 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    preparaProcesso();
     QApplication app(argc, argv);
     preparaApplicazione();
     // A first start finds the two methods that the method lists offer.
@@ -15,7 +17,6 @@ int main(int argc, char* argv[]) {
     frmPrincipale frame;
     frame.show();
     if (!metodi.ok)
-        MsgBox(QStringLiteral("Impossibile creare i metodi iniziali: %1").arg(metodi.errore), vb::vbExclamation,
-               QStringLiteral("Attenzione"), &frame);
+        MsgBox(metodi.errore, vb::vbExclamation, QStringLiteral("Attenzione"), &frame);
     return app.exec();
 }

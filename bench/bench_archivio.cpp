@@ -10,7 +10,7 @@ static void BM_CaricaArchivio(benchmark::State& state) {
     Globals::setCartellaProgramma(dir.path());
     archivioSintetico().scrivi();
     for (auto _ : state) {
-        ArchivioEstr a = ArchivioEstr::carica();
+        ArchivioEstr a = ArchivioEstr::carica().value();
         benchmark::DoNotOptimize(a.conta());
     }
 }

@@ -1,6 +1,7 @@
 // Method files: the folder listing, whole-file reads and writes, and the decoding of one slot.
 #include "FileMetodi.h"
 
+#include "ErroriFile.h"
 #include "Globals.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ Lettura leggiInizio(const FileDelMetodo& f, char* dati, qint64 n, QString& motiv
     struct stat st;
     if (::stat(f.disco.constData(), &st) != 0) {
         const int errore = errno;
-        motivo = qt_error_string(errore);
+        motivo = motivoErrno(errore);
         return errore == ENOENT ? Lettura::Mancante : Lettura::Errore;
     }
     if (!S_ISREG(st.st_mode))
@@ -85,12 +86,12 @@ Lettura leggiInizio(const FileDelMetodo& f, char* dati, qint64 n, QString& motiv
     const int fd = ::open(f.disco.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         const int errore = errno;
-        motivo = qt_error_string(errore);
+        motivo = motivoErrno(errore);
         return errore == ENOENT ? Lettura::Mancante : Lettura::Errore;
     }
     Lettura esito = Lettura::Letto;
     if (::fstat(fd, &st) != 0) {
-        motivo = qt_error_string(errno);
+        motivo = motivoErrno(errno);
         esito = Lettura::Errore;
     } else if (!S_ISREG(st.st_mode)) {
         esito = S_ISDIR(st.st_mode) ? Lettura::Cartella : Lettura::NonFile;
@@ -100,7 +101,7 @@ Lettura leggiInizio(const FileDelMetodo& f, char* dati, qint64 n, QString& motiv
         if (r < 0 && errno == EINTR)
             continue;
         if (r < 0) {
-            motivo = qt_error_string(errno);
+            motivo = motivoErrno(errno);
             esito = Lettura::Errore;
         }
         if (r <= 0)
@@ -115,13 +116,13 @@ Lettura leggiInizio(const FileDelMetodo& f, char* dati, qint64 n, QString& motiv
         return info.isDir() ? Lettura::Cartella : Lettura::NonFile;
     QFile file(f.path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        motivo = file.errorString();
+        motivo = motivoErroreFile(file);
         return file.exists() ? Lettura::Errore : Lettura::Mancante;
     }
     for (qint64 letti = 0; letti < n;) {
         const qint64 r = file.read(dati + letti, n - letti);
         if (r < 0) {
-            motivo = file.errorString();
+            motivo = motivoErroreFile(file);
             return Lettura::Errore;
         }
         if (r == 0)
@@ -197,15 +198,21 @@ QString CartellaMetodi() {
 }
 
 RisultatoScrittura CreaMetodiIniziali() {
+    QString motivo;
+    if (!creaCartella(Globals::CartellaProgramma(), &motivo))
+        return {false, QStringLiteral("Impossibile creare la cartella del programma: %1.").arg(motivo)};
     const QString cartella = CartellaMetodi();
-    if (QFileInfo::exists(cartella))
+    if (QFileInfo(cartella).isDir())
         return {true, {}};
-    if (!QDir().mkpath(cartella))
-        return {false, QStringLiteral("Impossibile creare la cartella %1.").arg(QDir::toNativeSeparators(cartella))};
+    if (!creaCartella(cartella, &motivo))
+        return {false, QStringLiteral("Impossibile creare la cartella Metodi: %1.").arg(motivo)};
     for (const QString& nome : {QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")}) {
-        const RisultatoScrittura r = scriviFileIntero(FileMetodo(nome, cartella), {});
+        const QString file = FileMetodo(nome, cartella);
+        const RisultatoScrittura r = scriviFileIntero(file, {});
         if (!r.ok)
-            return r;
+            return {
+                false,
+                QStringLiteral("Impossibile creare il file %1: %2.").arg(Globals::NomeNelProgramma(file), r.errore)};
     }
     return {true, {}};
 }
@@ -227,7 +234,7 @@ bool EsisteMetodo(const QString& nome, QString* errore) {
     if (::stat(f.disco.constData(), &st) != 0) {
         // A folder Metodi that cannot be searched is told when the method is read; here it has no file.
         if (errore && errno != ENOENT && errno != ENOTDIR)
-            *errore = QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, qt_error_string(errno));
+            *errore = QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, motivoErrno(errno));
         return false;
     }
     if (S_ISREG(st.st_mode))
@@ -293,7 +300,7 @@ LetturaMetodo LeggiMetodo(const QString& nome, const QString& cartella) {
             l.ok = true;
             return l;
         }
-        l.errore = QStringLiteral("Impossibile creare il file del metodo %1: %2").arg(nome, nuovo.errorString());
+        l.errore = QStringLiteral("Impossibile creare il file del metodo %1: %2").arg(nome, motivoErroreFile(nuovo));
         return l;
     }
     if (letto == Lettura::Cartella || letto == Lettura::NonFile)
@@ -314,7 +321,7 @@ RisultatoScrittura ScriviMetodo(const QString& nome, const RecordMetodo& record)
     // A file with a Latin-1 name keeps it: the record is written whole under the UTF-8 name, which is free (or the
     // Latin-1 one would not have been chosen), and then takes the old file's place in one rename.
     if (scritto.ok && f.latin1 && ::rename(QFile::encodeName(f.path).constData(), f.disco.constData()) != 0) {
-        const QString motivo = qt_error_string(errno);
+        const QString motivo = motivoErrno(errno);
         ::unlink(QFile::encodeName(f.path).constData());
         return {false, QStringLiteral("Impossibile scrivere il metodo %1: %2").arg(nome, motivo)};
     }

@@ -14,8 +14,9 @@ QString SenzaSpazi(const QString& s);
 
 // The folder Metodi below the program folder.
 QString CartellaMetodi();
-// On a first start, when the program folder has no Metodi folder: creates it with the empty methods
-// "Metodo 1" and "Metodo 2", the two that the method lists offer. An existing folder is left as it is.
+// On a first start, when the program folder has no Metodi folder: creates it (and the program folder) with the
+// empty methods "Metodo 1" and "Metodo 2", the two that the method lists offer. An existing folder is left as it
+// is. On failure errore is the whole message for the user, naming what could not be created.
 RisultatoScrittura CreaMetodiIniziali();
 // The file of a method: the name without leading and trailing blanks, then ".dat". Empty when the name would
 // lead outside the folder (it holds a path separator).

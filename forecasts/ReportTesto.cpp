@@ -1,6 +1,8 @@
 // Text report writer.
 #include "ReportTesto.h"
 
+#include "ErroriFile.h"
+
 ReportTesto::ReportTesto(const QString& path) : m_file(path) {
     // Made anew rather than emptied in place: a file truncated and written again is flushed to disk by the
     // file system when it is closed, which costs more than a whole check. A file that may be written but not
@@ -9,7 +11,7 @@ ReportTesto::ReportTesto(const QString& path) : m_file(path) {
     m_ok = m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
            m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     if (!m_ok)
-        m_errore = m_file.errorString();
+        m_errore = motivoErroreFile(m_file);
 }
 
 ReportTesto::~ReportTesto() {
@@ -17,8 +19,12 @@ ReportTesto::~ReportTesto() {
 }
 
 void ReportTesto::fallito() {
-    if (m_ok)
-        m_errore = m_file.errorString();
+    if (m_ok) {
+        // A write that stopped partway (the disk filled up) carries no reason; trying the rest once more fails
+        // outright and names it.
+        m_file.flush();
+        m_errore = motivoErroreFile(m_file);
+    }
     m_ok = false;
 }
 

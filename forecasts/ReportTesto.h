@@ -15,7 +15,7 @@ public:
 
     // True while the file is open and no write has failed.
     bool ok() const { return m_ok; }
-    // Why the report could not be created or written; empty while ok().
+    // Why the report could not be created or written, in Italian (ErroriFile.h); empty while ok().
     QString errore() const { return m_errore; }
 
     // Writes one line. After a failure nothing more is written and false comes back.

@@ -3,10 +3,9 @@
 
 #include "FileMetodi.h"
 #include "Globals.h"
-#include "LetturaArchivio.h"
 #include "TestiEsito.h"
 
-ScansioneGestione::ScansioneGestione() : m_archivio(leggiArchivio(m_erroreArchivio)) {}
+ScansioneGestione::ScansioneGestione() : m_archivio(ArchivioEstr::carica(&m_erroreArchivio).value_or(ArchivioEstr())) {}
 
 ScansioneGestione::~ScansioneGestione() = default;
 

@@ -3,10 +3,11 @@
 
 #include "FileMetodi.h"
 #include "Globals.h"
-#include "LetturaArchivio.h"
 #include "TestiEsito.h"
 
-clsMetodo::clsMetodo() : m_archivio(leggiArchivio(m_erroreArchivio)), m_report(Globals::FileProgramma(NomeReport())) {}
+clsMetodo::clsMetodo()
+    : m_archivio(ArchivioEstr::carica(&m_erroreArchivio).value_or(ArchivioEstr())),
+      m_report(Globals::FileProgramma(NomeReport())) {}
 
 clsMetodo::~clsMetodo() = default;
 
@@ -27,6 +28,7 @@ RisultatoRicerca clsMetodo::ricerca(const DatiRicerca& dati) {
         return m_risultato;
     }
     if (!m_erroreArchivio.isEmpty()) {
+        m_risultato.archivioLetto = false;
         fallisce(m_erroreArchivio);
         return m_risultato;
     }

@@ -3,7 +3,6 @@
 
 #include "FileMetodi.h"
 #include "Globals.h"
-#include "LetturaArchivio.h"
 #include "TestiEsito.h"
 
 #include <QLocale>
@@ -56,8 +55,9 @@ bool haSlot(int estrazione) {
 } // namespace
 
 clsStatistica::clsStatistica()
-    : m_archivio(leggiArchivio(m_erroreArchivio)), m_prevGioco(Globals::FileProgramma(NomePrevGioco())),
-      m_vincite(Globals::FileProgramma(NomeVincite())), m_stat(Globals::FileProgramma(NomeStat())) {}
+    : m_archivio(ArchivioEstr::carica(&m_erroreArchivio).value_or(ArchivioEstr())),
+      m_prevGioco(Globals::FileProgramma(NomePrevGioco())), m_vincite(Globals::FileProgramma(NomeVincite())),
+      m_stat(Globals::FileProgramma(NomeStat())) {}
 
 clsStatistica::~clsStatistica() {
     m_stat.chiudi();

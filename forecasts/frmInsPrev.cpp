@@ -211,10 +211,10 @@ void frmInsPrev::Form_Load() {
     m_modifica = m_modoDato.value_or(Globals::ModificaPrev);
 
     // The scroll bar ends one past the last draw, the value that shows it.
-    m_EstrVis = ArchivioEstr::carica().conta() + 1;
+    m_EstrVis = contaEstrazioni() + 1;
     VScroll1->setMaximum(m_EstrVis);
     VScroll1->setValue(VScroll1->maximum());
-    clsGestione().Visualizza(*this, m_EstrVis);
+    visualizza(m_EstrVis);
 
     for (int c = 1; c <= 30; ++c)
         cmbColpi->addItem(QString::number(c));
@@ -242,7 +242,7 @@ void frmInsPrev::VScroll1_Change() {
     // Values 1 and 2 both stand for draw 1.
     const int v = VScroll1->value();
     m_EstrVis = estrazioneDi(v);
-    clsGestione().Visualizza(*this, m_EstrVis);
+    visualizza(m_EstrVis);
 }
 
 void frmInsPrev::cmbMetodo_Click() {
@@ -289,7 +289,7 @@ void frmInsPrev::cmbPrevisione_Click() {
     // The panel shows the forecast's draw; the scroll bar stays where it was. A slot emptied since the list was
     // made has no draw to show, and the panel keeps what it showed.
     if (r.estrazione(*slot) >= 1)
-        clsGestione().Visualizza(*this, r.estrazione(*slot));
+        visualizza(r.estrazione(*slot));
     const TestiPrevisione t = TestiDaSlot(r, *slot);
     txtNum->setText(t.telefono);
     txtRuote->setText(t.ruote);

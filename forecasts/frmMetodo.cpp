@@ -167,17 +167,17 @@ void frmMetodo::Form_Load() {
     convenzione(12660, 6960, 200, 630);
     bordoFisso();
 
-    m_UltimaEstr = ArchivioEstr::carica().conta();
+    m_UltimaEstr = contaEstrazioni();
     VScroll1->setMaximum(m_UltimaEstr + 1);
     // With at least one draw this moves the value, which shows and checks the last draw at once.
     VScroll1->setValue(VScroll1->maximum());
-    clsGestione().Visualizza(*this, m_EstrVis);
+    visualizza(m_EstrVis);
 }
 
 void frmMetodo::VScroll1_Change() {
     const int v = VScroll1->value();
     m_EstrVis = estrazioneDi(v);
-    clsGestione().Visualizza(*this, m_EstrVis);
+    visualizza(m_EstrVis);
     grigiaCelle();
     verifica();
 }
@@ -197,16 +197,21 @@ void frmMetodo::verifica() {
         clsMetodo motore;
         r = motore.ricerca({optSelMetodo[0]->isChecked(), cmbMetodo->currentText(), m_EstrVis, m_UltimaEstr});
     }
-    if (!r.reportCreato) {
+    if (!r.reportCreato || !r.archivioLetto) {
         // Nothing was checked: an earlier report must not pass for this draw's.
         txtgiocabili->clear();
         txtvincenti->clear();
         txtingioco->clear();
         RichTextBox1->clear();
-        avvisa(MsgNonEseguita + QLatin1Char('\n') + r.errore);
+        // The window has already said, or says now once, that the archive cannot be read.
+        if (r.reportCreato)
+            avvisaArchivio({false, r.errore});
+        else
+            avvisa(MsgNonEseguita + QLatin1Char('\n') + r.errore);
         emit verificato();
         return;
     }
+    avvisaArchivio({});
     txtvincenti->setText(QString::number(r.NumVincenti));
     txtgiocabili->setText(QString::number(r.NumPrevisione - r.NumNonGiocabili));
     txtingioco->setText(QString::number(r.NumInGioco));
@@ -277,7 +282,7 @@ void frmMetodo::btnTrova_Click() {
         *this, VScroll1->minimum(), VScroll1->maximum(),
         [this](int n) {
             VScroll1->setValue(n + 1);
-            clsGestione().Visualizza(*this, n);
+            visualizza(n);
         },
         CercaEstrazione::AzioneData(), this);
 }

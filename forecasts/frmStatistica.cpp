@@ -221,7 +221,8 @@ void frmStatistica::Form_Load() {
     btnPrev->setEnabled(false);
     convenzione(10395, 7785, 100, 500);
 
-    m_UltimaEstr = ArchivioEstr::carica().conta();
+    const std::optional<ArchivioEstr> archivio = m_avvisoArchivio.leggi(this);
+    m_UltimaEstr = archivio ? archivio->conta() : 0;
     m_UltimaEstrI = qint16(m_UltimaEstr);
     txtestr[0]->setMask(QString());
     txtestr[1]->setMask(QString());
@@ -236,8 +237,13 @@ void frmStatistica::Form_Load() {
     DTFine->setValue(oggi);
 }
 
-void frmStatistica::CercaData(qint16 giorno, qint16 mese, qint16 anno, qint16 secolo, qint32& risultato) const {
-    const ArchivioEstr a = ArchivioEstr::carica();
+void frmStatistica::CercaData(qint16 giorno, qint16 mese, qint16 anno, qint16 secolo, qint32& risultato) {
+    const std::optional<ArchivioEstr> archivio = m_avvisoArchivio.leggi(this);
+    if (!archivio) {
+        risultato = NonTrovata;
+        return;
+    }
+    const ArchivioEstr& a = *archivio;
     const std::optional<int> mesePosto = clsGestione::cercaMese(a, mese, secolo, anno);
     if (!mesePosto) {
         risultato = NonTrovata;

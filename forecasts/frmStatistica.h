@@ -1,6 +1,7 @@
 // The statistics window "Statistica": methods and range of draws, the run, its summary and the result buttons.
 #pragma once
 
+#include "AvvisoArchivio.h"
 #include "HostedControl.h"
 #include "MdiFrame.h"
 
@@ -24,8 +25,9 @@ public:
 
     // The first archived draw of the date as the search by date places it: the first slot of the century, from
     // there of the two-digit year, from there of the month, then on while the day is below the wanted one and
-    // the draw count is not reached. 15001 when century, year or month cannot be placed.
-    void CercaData(qint16 giorno, qint16 mese, qint16 anno, qint16 secolo, qint32& risultato) const;
+    // the draw count is not reached. 15001 when century, year or month cannot be placed, or the archive cannot be
+    // read (told once).
+    void CercaData(qint16 giorno, qint16 mese, qint16 anno, qint16 secolo, qint32& risultato);
 
     void optSelMetodo_Click(int Index);
     void DTInizio_LostFocus();
@@ -78,6 +80,7 @@ private:
 
     qint32 m_UltimaEstr = 0;
     qint16 m_UltimaEstrI = 0;
+    AvvisoArchivio m_avvisoArchivio;
     bool m_Interrompi = false;
     bool m_inCorso = false;
     bool m_scaricataInCorsa = false; // unloaded while the run was under way: it goes once the run has returned

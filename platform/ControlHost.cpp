@@ -69,7 +69,8 @@ bool offre(const FileLibreria& l, const QString& clsid) {
 }
 
 QObject* carica(const QString& percorso, QString* motivo) {
-    auto* loader = new QPluginLoader(percorso);
+    // Owned by the application, so that it is freed at exit; deleting a loader never unloads its library.
+    auto* loader = new QPluginLoader(percorso, QCoreApplication::instance());
     QObject* radice = loader->instance();
     if (!radice) {
         if (motivo)

@@ -51,7 +51,7 @@ TEST_F(ScaricamentoTest, TheServerCopyReplacesTheArchiveEvenWithFewerDraws) {
         const EsitoScaricamento r = Scaricamento::archivio(server.base(), Attesa);
         ASSERT_TRUE(r.ok) << r.errore.toStdString();
         EXPECT_EQ(leggi("archivion71.dat"), nuovo);
-        EXPECT_EQ(ArchivioEstr::carica().conta(), estrazioni);
+        EXPECT_EQ(ArchivioEstr::carica().value().conta(), estrazioni);
     }
     EXPECT_EQ(server.richieste(), QList<QByteArray>({"/lotto/archivion71.html", "/lotto/archivion71.html"}));
     EXPECT_EQ(contenuto(), QStringList{"archivion71.dat"}) << "nothing left beside the archive";

@@ -2,9 +2,12 @@
 #include "CartellaTemporanea.h"
 #include "FintaFinestra.h"
 #include "LimiteFile.h"
+#include "SenzaPrivilegi.h"
 #include "clsGestione.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 class ArchivioTest : public CartellaTemporanea {
 protected:
@@ -32,7 +35,7 @@ TEST_F(ArchivioTest, MissingFileIsCreatedEmptyAndFirstAppendWritesWholeFile) {
     w.riempi(0);
     ASSERT_TRUE(clsGestione().salva(w).ok);
     EXPECT_EQ(QFileInfo(archivio()).size(), 900000);
-    EXPECT_EQ(ArchivioEstr::carica().conta(), 1);
+    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 1);
 }
 
 TEST_F(ArchivioTest, AppendIntoSlotSevenUsesThePlaneLayout) {
@@ -92,7 +95,7 @@ TEST_F(ArchivioTest, OverwriteKeepsTheDateShownAndReplacesAllNumbers) {
         w.testi[k] = QString::number(90 - k);
     ASSERT_TRUE(clsGestione().salva(w, 2).ok);
 
-    const ArchivioEstr a = ArchivioEstr::carica();
+    const ArchivioEstr a = ArchivioEstr::carica().value();
     EXPECT_EQ(a.testoData(2), QStringLiteral("8/1/2002"));
     EXPECT_EQ(a.byte(2, 1, 1), 90);
     EXPECT_EQ(a.byte(2, 11, 5), 36);
@@ -106,8 +109,8 @@ TEST_F(ArchivioTest, HalvesRoundToEven) {
     w.testi[0] = "12.5";
     w.testi[1] = "13.5";
     ASSERT_TRUE(clsGestione().salva(w).ok);
-    EXPECT_EQ(ArchivioEstr::carica().byte(1, 1, 1), 12);
-    EXPECT_EQ(ArchivioEstr::carica().byte(1, 1, 2), 14);
+    EXPECT_EQ(ArchivioEstr::carica().value().byte(1, 1, 1), 12);
+    EXPECT_EQ(ArchivioEstr::carica().value().byte(1, 1, 2), 14);
 }
 
 TEST_F(ArchivioTest, RefusedSavesLeaveTheFileByteForByte) {
@@ -124,6 +127,11 @@ TEST_F(ArchivioTest, RefusedSavesLeaveTheFileByteForByte) {
         {"letters", QStringLiteral("ab"), std::nullopt, {}},
         {"above 255", QStringLiteral("256"), std::nullopt, {}},
         {"negative", QStringLiteral("-1"), std::nullopt, {}},
+        {"beyond every integer", QStringLiteral("1e300"), std::nullopt, {}},
+        {"below every integer", QStringLiteral("-1e300"), std::nullopt, {}},
+        {"beyond 64 bits", QStringLiteral("1e19"), std::nullopt, {}},
+        {"infinity", QStringLiteral("inf"), std::nullopt, {}},
+        {"not a number", QStringLiteral("nan"), std::nullopt, {}},
         {"overwrite of the free slot", QStringLiteral("5"), 2, QStringLiteral("0/0/000")},
         {"unreadable label", QStringLiteral("5"), 1, QStringLiteral("abc")},
     };
@@ -144,7 +152,7 @@ TEST_F(ArchivioTest, FullArchiveRefusesAppendAndCountsFifteenThousand) {
     for (int s = 1; s <= 15000; ++s)
         full[ArchivioEstr::offset(s, 0, 1)] = 1;
     scrivi("archivion71.dat", full);
-    EXPECT_EQ(ArchivioEstr::carica().conta(), 15000);
+    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 15000);
 
     FintaFinestra w;
     w.riempi(0);
@@ -156,7 +164,7 @@ TEST_F(ArchivioTest, ShortFileIsZeroPaddedLongFileKeepsItsTail) {
     QByteArray shortFile(20, '\0');
     shortFile[0] = 3; // day of slot 1 only
     scrivi("archivion71.dat", shortFile);
-    EXPECT_EQ(ArchivioEstr::carica().conta(), 1);
+    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 1);
 
     QByteArray longFile(900000, '\0');
     const QByteArray tail("TAIL-BYTES");
@@ -172,13 +180,147 @@ TEST_F(ArchivioTest, ShortFileIsZeroPaddedLongFileKeepsItsTail) {
     EXPECT_EQ(quint8(after[0]), 5);
 }
 
+// Mode 0200 to an ordinary user: the file may be replaced but not read. Every write over it would lose the draws
+// it holds, so every operation stops at the reading and says why.
+TEST_F(ArchivioTest, AnArchiveThatCannotBeReadIsNeverWrittenOver) {
+    aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3), QDate(2002, 1, 5)});
+    const QByteArray prima = leggi("archivion71.dat");
+    ASSERT_TRUE(SenzaPrivilegi::affida(m_dir.path(), 0700));
+    ASSERT_TRUE(SenzaPrivilegi::affida(archivio(), 0200));
+
+    const QString esiti = percorso("esiti.txt");
+    const int fine = SenzaPrivilegi::esegui([&] {
+        FintaFinestra w;
+        w.data = QDate(2002, 1, 8);
+        w.riempi(5);
+        w.lbldataestrTesto = QStringLiteral("3/1/2002");
+        FintaFinestra vista;
+        QStringList righe;
+        for (const EsitoArchivio& e : {clsGestione().salva(w), clsGestione().salva(w, 2), clsGestione().cancella(w, 2),
+                                       clsGestione().Visualizza(vista, 1), clsGestione().Trova(vista, 1, 1, 20, 2)})
+            righe << (e.ok ? QStringLiteral("ok") : e.messaggio);
+        righe << vista.lblnestr + vista.lbldataestrTesto + vista.testi.join(QString());
+        QFile f(esiti);
+        return f.open(QIODevice::WriteOnly) && f.write(righe.join(QStringLiteral("\n--\n")).toUtf8()) > 0 ? 0 : 1;
+    });
+    ASSERT_EQ(fine, 0);
+
+    EXPECT_EQ(leggi("archivion71.dat"), prima);
+    const QString motivo = QStringLiteral("Impossibile leggere l'archivio archivion71.dat: permesso negato.");
+    EXPECT_EQ(
+        QString::fromUtf8(leggi("esiti.txt")).split(QStringLiteral("\n--\n")),
+        (QStringList{motivo + QStringLiteral("\nL'estrazione non è stata salvata."),
+                     motivo + QStringLiteral("\nL'estrazione non è stata salvata."),
+                     motivo + QStringLiteral("\nL'estrazione non è stata cancellata."), motivo, motivo, QString()}));
+}
+
+// Files that are there but give no archive: a folder, a file whose reading fails, a pipe (which would block).
+TEST_F(ArchivioTest, AnArchiveThatExistsButCannotBeOpenedOrReadIsAnError) {
+    const struct {
+        const char* cosa;
+        std::function<bool(const QString&)> crea;
+        QString motivo;
+    } casi[] = {
+        {"folder", [](const QString& p) { return QDir().mkdir(p); }, QStringLiteral("al suo posto c'è una cartella")},
+        {"failing read", [](const QString& p) { return QFile::link(QStringLiteral("/proc/self/mem"), p); },
+         QStringLiteral("errore di lettura o scrittura sul disco")},
+        {"pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         QStringLiteral("non è un file ordinario")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        ASSERT_TRUE(c.crea(archivio()));
+        const QFileInfo prima(archivio());
+
+        QString errore;
+        EXPECT_FALSE(ArchivioEstr::carica(&errore));
+        EXPECT_EQ(errore, QStringLiteral("Impossibile leggere l'archivio archivion71.dat: %1.").arg(c.motivo));
+        FintaFinestra w;
+        w.data = QDate(2002, 1, 8);
+        w.riempi(5);
+        w.lbldataestrTesto = QStringLiteral("3/1/2002");
+        EXPECT_EQ(clsGestione().salva(w).messaggio, errore + QStringLiteral("\nL'estrazione non è stata salvata."));
+        EXPECT_FALSE(clsGestione().salva(w, 1).ok);
+        EXPECT_EQ(clsGestione().cancella(w, 1).messaggio,
+                  errore + QStringLiteral("\nL'estrazione non è stata cancellata."));
+        EXPECT_EQ(clsGestione().Visualizza(w, 1).messaggio, errore);
+        EXPECT_EQ(w.scrollMax, -1);
+
+        const QFileInfo dopo(archivio());
+        EXPECT_EQ(dopo.isDir(), prima.isDir());
+        EXPECT_EQ(dopo.isSymLink(), prima.isSymLink());
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("archivion71.dat")})
+            << "nothing written beside it";
+    }
+}
+
+TEST_F(ArchivioTest, OnlyTheFirst900000BytesOfAVeryLongArchiveAreRead) {
+    aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3)});
+    {
+        // A terabyte that takes no room: reading it whole would need a terabyte of memory.
+        QFile f(archivio());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        if (!f.resize(qint64(1) << 40))
+            GTEST_SKIP() << "the file system holds no file this long";
+    }
+    QString errore;
+    const std::optional<ArchivioEstr> a = ArchivioEstr::carica(&errore);
+    ASSERT_TRUE(a) << errore.toStdString();
+    EXPECT_EQ(a->conta(), 2);
+    FintaFinestra w;
+    ASSERT_TRUE(clsGestione().Visualizza(w, 2).ok);
+    EXPECT_EQ(w.lbldataestrTesto, QStringLiteral("3/1/2002"));
+}
+
+TEST_F(ArchivioTest, WritesKeepTheTailOfALongArchiveByteForByte) {
+    aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3), QDate(2002, 1, 5)});
+    // A tail of many blocks, mostly a hole, marked where a copy in blocks could slip: its first byte, both sides
+    // of block boundaries, its last byte.
+    const qint64 coda = 40 * 1024 * 1024 + 7;
+    const qint64 segni[] = {900000, 900000 + (1 << 20) - 1, 900000 + (1 << 20), 900000 + 17 * (1 << 20) + 3,
+                            900000 + coda - 1};
+    {
+        QFile f(archivio());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(900000 + coda));
+        for (const qint64 s : segni) {
+            ASSERT_TRUE(f.seek(s));
+            ASSERT_EQ(f.write(QByteArray(1, char(s % 251 + 1))), 1);
+        }
+    }
+    const auto codaIntatta = [&] {
+        QFile f(archivio());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.size(), 900000 + coda);
+        for (const qint64 s : segni) {
+            f.seek(s);
+            EXPECT_EQ(f.read(1), QByteArray(1, char(s % 251 + 1))) << s;
+        }
+        f.seek(900000 + 5 * (1 << 20));
+        EXPECT_EQ(f.read(1 << 20), QByteArray(1 << 20, '\0'));
+    };
+
+    FintaFinestra w;
+    w.data = QDate(2002, 1, 8);
+    w.riempi(9);
+    ASSERT_TRUE(clsGestione().salva(w).ok);
+    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 4);
+    codaIntatta();
+    ASSERT_TRUE(clsGestione().cancella(w, 1).ok);
+    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 3);
+    codaIntatta();
+}
+
 TEST_F(ArchivioTest, DeleteInTheMiddleMovesLaterDrawsDown) {
     aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3), QDate(2002, 1, 5), QDate(2002, 1, 8), QDate(2002, 1, 10)});
-    const ArchivioEstr before = ArchivioEstr::carica();
+    const ArchivioEstr before = ArchivioEstr::carica().value();
     FintaFinestra w;
     ASSERT_TRUE(clsGestione().cancella(w, 3).ok);
 
-    const ArchivioEstr after = ArchivioEstr::carica();
+    const ArchivioEstr after = ArchivioEstr::carica().value();
     EXPECT_EQ(after.conta(), 4);
     for (int r = 0; r < 12; ++r)
         for (int p = 1; p <= 5; ++p) {
@@ -195,7 +337,7 @@ TEST_F(ArchivioTest, DeleteTheLastDrawShowsTheFreeSlot) {
     aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3)});
     FintaFinestra w;
     ASSERT_TRUE(clsGestione().cancella(w, 2).ok);
-    EXPECT_EQ(ArchivioEstr::carica().conta(), 1);
+    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 1);
     EXPECT_EQ(w.scrollMax, 2);
     EXPECT_EQ(w.lbldataestrTesto, QStringLiteral("0/0/000"));
 }
@@ -209,7 +351,7 @@ TEST_F(ArchivioTest, DeleteInAFullArchiveClearsTheLastSlot) {
     scrivi("archivion71.dat", full);
     FintaFinestra w;
     ASSERT_TRUE(clsGestione().cancella(w, 14999).ok);
-    const ArchivioEstr a = ArchivioEstr::carica();
+    const ArchivioEstr a = ArchivioEstr::carica().value();
     EXPECT_EQ(a.conta(), 14999);
     EXPECT_EQ(a.byte(14999, 1, 1), 15000 % 90 + 1);
     EXPECT_EQ(a.byte(15000, 0, 1), 0);
@@ -233,7 +375,7 @@ TEST_F(ArchivioTest, TrovaFindsTheFirstDrawOnOrAfterTheDate) {
         {1, 1, 20, 4, std::nullopt},  // year not in the archive
         {1, 1, 19, 99, std::nullopt}, // century not in the archive
     };
-    const ArchivioEstr a = ArchivioEstr::carica();
+    const ArchivioEstr a = ArchivioEstr::carica().value();
     for (const auto& c : cases) {
         const auto r = clsGestione::cercaData(a, c.g, c.m, c.s, c.a);
         EXPECT_EQ(r, c.slot) << c.g << "/" << c.m << "/" << c.s << c.a;
@@ -277,6 +419,8 @@ TEST_F(ArchivioTest, WriteThatFailsMidwayLeavesTheOldArchive) {
     }
 
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.messaggio.contains("archivio"));
+    EXPECT_EQ(r.messaggio,
+              QStringLiteral("Impossibile scrivere l'archivio archivion71.dat: il file supera la dimensione "
+                             "massima consentita.\nL'archivio non è stato modificato."));
     EXPECT_EQ(leggi("archivion71.dat"), before);
 }

@@ -140,7 +140,7 @@ TEST_F(InserisciTest, SaveAppendsTheDrawAndOpensAFreshWindow) {
     EXPECT_EQ(DialogSeam::mostrati()[0].stile, vb::vbYesNo);
     EXPECT_EQ(DialogSeam::mostrati()[0].titolo, QStringLiteral("Attenzione"));
 
-    const ArchivioEstr a = ArchivioEstr::carica();
+    const ArchivioEstr a = ArchivioEstr::carica().value();
     ASSERT_EQ(a.conta(), 1);
     EXPECT_EQ(a.testoData(1), QStringLiteral("13/12/1999"));
     EXPECT_EQ(a.byte(1, 0, 4), 19);
@@ -196,6 +196,18 @@ TEST_F(InserisciTest, ARefusedSaveIsExplainedAndTheNumbersStay) {
     ASSERT_EQ(DialogSeam::mostrati().size(), 2);
     EXPECT_TRUE(DialogSeam::mostrati()[1].prompt.contains(QStringLiteral("pieno")));
     EXPECT_EQ(leggi("archivion71.dat"), prima);
+
+    // An archive that cannot be read: nothing is written over it, and the window says why.
+    QFile::remove(percorso("archivion71.dat"));
+    archivioIlleggibile();
+    DialogSeam::azzera();
+    DialogSeam::rispondi(vb::vbYes);
+    QTest::mouseClick(pulsante("btnSalva"), Qt::LeftButton);
+    ASSERT_EQ(DialogSeam::mostrati().size(), 2);
+    EXPECT_EQ(DialogSeam::mostrati()[1].prompt,
+              MsgArchivioIlleggibile() + QStringLiteral("\nL'estrazione non è stata salvata."));
+    EXPECT_TRUE(QFileInfo(percorso("archivion71.dat")).isSymLink());
+    EXPECT_EQ(cella(12)->Text(), QStringLiteral("7"));
 }
 
 TEST_F(InserisciTest, AClickOnSalvaWithABadCellOnlyShowsTheCellMessage) {
@@ -226,7 +238,7 @@ TEST_F(InserisciTest, KeyboardOnlyEntryShowsUpInTheEditingWindow) {
     DialogSeam::rispondi(vb::vbYes);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     ASSERT_EQ(DialogSeam::messaggi(), QStringList{"Sei sicuro di voler salvare l'estrazione"});
-    EXPECT_EQ(ArchivioEstr::carica().conta(), 1);
+    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 1);
 
     frame->Toolbar1_ButtonClick("Modify");
     QCoreApplication::processEvents();
@@ -234,7 +246,7 @@ TEST_F(InserisciTest, KeyboardOnlyEntryShowsUpInTheEditingWindow) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(frame->figlio<frmInserisci>(), nullptr);
     EXPECT_EQ(m->findChild<QLabel*>("lblnestr")->text(), QStringLiteral("1"));
-    EXPECT_EQ(m->findChild<QLabel*>("lbldataestr")->text(), ArchivioEstr::carica().testoData(1));
+    EXPECT_EQ(m->findChild<QLabel*>("lbldataestr")->text(), ArchivioEstr::carica().value().testoData(1));
     for (int k = 0; k < 55; ++k)
         EXPECT_EQ(m->txtestrText(k), QString::number((k * 7) % 90 + 1));
 }

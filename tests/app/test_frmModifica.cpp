@@ -53,7 +53,7 @@ protected:
     // The window shows draw s of the archive created by creaArchivio.
     void mostra(int s) {
         EXPECT_EQ(nestr(), QString::number(s));
-        EXPECT_EQ(dataestr(), ArchivioEstr::carica().testoData(s));
+        EXPECT_EQ(dataestr(), ArchivioEstr::carica().value().testoData(s));
         EXPECT_EQ(w->txtestrText(0), QString::number((s + 0) % 90 + 1));
         EXPECT_EQ(w->txtestrText(54), QString::number((s + 54) % 90 + 1));
         EXPECT_EQ(w->EstrVis(), s);
@@ -140,6 +140,40 @@ TEST_F(ModificaTest, AnEmptyArchiveShowsTheFreeSlotAndRefusesASave) {
     EXPECT_EQ(leggi("archivion71.dat"), prima);
 }
 
+// Every activation and every draw shown reads the archive; the window says once that it cannot, and refuses to
+// write over it.
+TEST_F(ModificaTest, AnUnreadableArchiveIsToldOnceAndNeverWrittenOver) {
+    archivioIlleggibile();
+    apri();
+    ASSERT_EQ(DialogSeam::messaggi(), QStringList{MsgArchivioIlleggibile()});
+    EXPECT_EQ(DialogSeam::mostrati()[0].stile, vb::vbExclamation);
+    EXPECT_EQ(DialogSeam::mostrati()[0].titolo, QStringLiteral("Attenzione"));
+    EXPECT_EQ(nestr(), QString()) << "no draw is shown as if the archive were empty";
+    EXPECT_EQ(dataestr(), QString());
+
+    ChildWindow* accanto = frame->mostraFiglio("accanto", [this] { return new Accanto(frame.get(), "accanto"); });
+    ASSERT_NE(accanto, nullptr);
+    frame->area()->setActiveSubWindow(accanto->subWindow());
+    frame->area()->setActiveSubWindow(w->subWindow());
+    scroll()->setValue(1);
+    EXPECT_EQ(DialogSeam::mostrati().size(), 1);
+
+    for (int k = 0; k < 55; ++k)
+        w->griglia().txtestr(k)->setText(QString::number(k + 1));
+    DialogSeam::azzera();
+    DialogSeam::rispondi(vb::vbYes);
+    clic("btnSalva");
+    DialogSeam::rispondi(vb::vbYes);
+    clic("btnCancella");
+    EXPECT_EQ(DialogSeam::messaggi(),
+              (QStringList{QStringLiteral("Sei sicuro di voler modificare l'estrazione corrente"),
+                           MsgArchivioIlleggibile() + QStringLiteral("\nL'estrazione non è stata salvata."),
+                           QStringLiteral("Sei sicuro di voler cancellare l'estrazione selezionata"),
+                           MsgArchivioIlleggibile() + QStringLiteral("\nL'estrazione non è stata cancellata.")}));
+    EXPECT_TRUE(QFileInfo(percorso("archivion71.dat")).isSymLink());
+    EXPECT_EQ(frame->figlio<frmModifica>(), w.data()) << "a refused delete leaves the window as it is";
+}
+
 TEST_F(ModificaTest, EnterMovesToTheNextControl) {
     creaArchivio(3);
     apri();
@@ -160,14 +194,14 @@ TEST_F(ModificaTest, SaveOverwritesTheNumbersAndKeepsDateAndIndex) {
 
     DialogSeam::rispondi(vb::vbNo);
     clic("btnSalva");
-    EXPECT_EQ(ArchivioEstr::carica().byte(3, 1, 1), (3 + 0) % 90 + 1);
+    EXPECT_EQ(ArchivioEstr::carica().value().byte(3, 1, 1), (3 + 0) % 90 + 1);
 
     DialogSeam::azzera();
     DialogSeam::rispondi(vb::vbYes);
     clic("btnSalva");
     ASSERT_EQ(DialogSeam::mostrati().size(), 1);
     EXPECT_EQ(DialogSeam::mostrati()[0].prompt, QStringLiteral("Sei sicuro di voler modificare l'estrazione corrente"));
-    const ArchivioEstr a = ArchivioEstr::carica();
+    const ArchivioEstr a = ArchivioEstr::carica().value();
     EXPECT_EQ(a.conta(), 5);
     EXPECT_EQ(a.byte(3, 1, 1), 77);
     EXPECT_EQ(a.byte(3, 11, 5), 1);
@@ -198,21 +232,21 @@ TEST_F(ModificaTest, DeleteMovesTheLaterDrawsDownAndReopensOnTheNewLastDraw) {
         SCOPED_TRACE(c.cancellata);
         frame->chiudiFigli();
         creaArchivio(5);
-        const ArchivioEstr prima = ArchivioEstr::carica();
+        const ArchivioEstr prima = ArchivioEstr::carica().value();
         apri();
         scroll()->setValue(c.cancellata + 1);
 
         DialogSeam::azzera();
         DialogSeam::rispondi(vb::vbNo);
         clic("btnCancella");
-        EXPECT_EQ(ArchivioEstr::carica().conta(), 5);
+        EXPECT_EQ(ArchivioEstr::carica().value().conta(), 5);
 
         DialogSeam::azzera();
         DialogSeam::rispondi(vb::vbYes);
         QPointer<frmModifica> vecchia = w;
         clic("btnCancella");
         EXPECT_EQ(DialogSeam::messaggi(), QStringList{"Sei sicuro di voler cancellare l'estrazione selezionata"});
-        const ArchivioEstr dopo = ArchivioEstr::carica();
+        const ArchivioEstr dopo = ArchivioEstr::carica().value();
         EXPECT_EQ(dopo.conta(), 4);
         for (int s = 1; s <= 4; ++s) {
             const int da = s < c.cancellata ? s : s + 1;

@@ -2,6 +2,7 @@
 #include "CartellaTemporanea.h"
 #include "CodificaPrevisione.h"
 #include "FileMetodi.h"
+#include "SenzaPrivilegi.h"
 #include "SupportoMetodi.h"
 #include "Tubo.h"
 
@@ -286,6 +287,41 @@ TEST_F(FileMetodiTest, NamesInLatin1AreListedReadAndWrittenByTheirOwnBytes) {
     EXPECT_FALSE(QFileInfo::exists(metodo("Perù.dat")));
     EXPECT_FALSE(QFileInfo::exists(metodo("Metodo è.dat")));
     EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{"Città", "Metodo è", "Perù"}));
+}
+
+// On a first start the messages name what could not be made by its name in the program folder.
+TEST_F(FileMetodiTest, WhatCannotBeCreatedAtTheFirstStartIsNamedWithItsReason) {
+    scrivi("Metodi", "un file");
+    RisultatoScrittura r = CreaMetodiIniziali();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errore, QStringLiteral("Impossibile creare la cartella Metodi: al suo posto c'è un file."));
+
+    // A file where the program folder should be.
+    Globals::setCartellaProgramma(percorso("Metodi/Varnello"));
+    r = CreaMetodiIniziali();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errore, QStringLiteral("Impossibile creare la cartella del programma: al posto della cartella Metodi "
+                                       "c'è un file."));
+    Globals::setCartellaProgramma(m_dir.path());
+    QFile::remove(percorso("Metodi"));
+
+    // A program folder the user may not write to.
+    ASSERT_TRUE(SenzaPrivilegi::affida(m_dir.path(), 0500));
+    const int fine = SenzaPrivilegi::esegui([] {
+        const RisultatoScrittura r = CreaMetodiIniziali();
+        return r.errore == QStringLiteral("Impossibile creare la cartella Metodi: permesso negato.") ? 0 : 1;
+    });
+    EXPECT_EQ(fine, 0);
+    ASSERT_TRUE(SenzaPrivilegi::affida(m_dir.path(), 0700));
+
+    // A method file that cannot be made: the last step, in a Metodi folder that may not be written to.
+    QDir().mkpath(metodo({}));
+    ASSERT_TRUE(SenzaPrivilegi::affida(metodo({}), 0500));
+    const int nuovo = SenzaPrivilegi::esegui([] {
+        const LetturaMetodo l = LeggiMetodo(QStringLiteral("Nuovo"));
+        return l.errore == QStringLiteral("Impossibile creare il file del metodo Nuovo: permesso negato") ? 0 : 1;
+    });
+    EXPECT_EQ(nuovo, 0);
 }
 
 TEST_F(FileMetodiTest, NamesAreTrimmedOfBlanksForTheFileOnly) {

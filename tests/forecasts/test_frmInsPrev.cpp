@@ -207,6 +207,20 @@ TEST_F(InsPrevTest, AnEmptyArchiveShowsTheFreeSlotAndASaveIsRefused) {
     EXPECT_EQ(metodo(QStringLiteral("Metodo 1")), QByteArray());
 }
 
+TEST_F(InsPrevTest, AnUnreadableArchiveIsToldOnceAndNoForecastIsFiledWithoutItsDraw) {
+    QFile::remove(percorso("archivion71.dat"));
+    archivioIlleggibile();
+    apri(false);
+    ASSERT_EQ(DialogSeam::messaggi(), QStringList{MsgArchivioIlleggibile()});
+    EXPECT_EQ(etichetta("lblnestr"), QString());
+    scroll()->setValue(1);
+    scegliMetodo(QStringLiteral("Metodo 1"));
+    compila(QStringLiteral("Ba"), QStringLiteral("5"));
+    clic("btnElabora");
+    EXPECT_EQ(DialogSeam::messaggi(), (QStringList{MsgArchivioIlleggibile(), Errore}));
+    EXPECT_EQ(metodo(QStringLiteral("Metodo 1")), QByteArray());
+}
+
 TEST_F(InsPrevTest, SaveInCreateModeThenAFreshWindow) {
     apri(false);
     scroll()->setValue(11); // draw 10, dated 28/3/1999
@@ -360,7 +374,7 @@ TEST_F(InsPrevTest, PickingAForecastShowsItsDrawAndRebuildsItsFields) {
     scegliMetodo(QStringLiteral("Metodo 1"));
     scegli("cmbPrevisione", 1);
     EXPECT_EQ(etichetta("lblnestr"), QStringLiteral("7"));
-    EXPECT_EQ(etichetta("lbldataestr"), ArchivioEstr::carica().testoData(7));
+    EXPECT_EQ(etichetta("lbldataestr"), ArchivioEstr::carica().value().testoData(7));
     EXPECT_EQ(scroll()->value(), 31) << "the scroll bar does not move";
     EXPECT_EQ(w->testi(),
               (TestiPrevisione{"899.00.60", "Naz-Fi-Tutte", "4", "21;36;120", "15-50;", "15-50-66-71;25-12-10"}));

@@ -131,7 +131,7 @@ TEST_F(MetodoTest, OpensOnTheLastDrawAndChecksIt) {
     EXPECT_EQ(w->UltimaEstr(), N);
     EXPECT_EQ(w->EstrVis(), N);
     EXPECT_EQ(nestr(), QString::number(N));
-    EXPECT_EQ(c<QLabel>("lbldataestr")->text(), ArchivioEstr::carica().testoData(N));
+    EXPECT_EQ(c<QLabel>("lbldataestr")->text(), ArchivioEstr::carica().value().testoData(N));
     EXPECT_EQ(w->txtestrText(GrigliaEstr::cella(11, 5)), QStringLiteral("90"));
     EXPECT_EQ(contatori(), (QStringList{"2", "0", "2"}));
     EXPECT_EQ(leggi("Esiti.txt"), QByteArray(esitiUltima()).replace("\n", "\r\n"));
@@ -345,6 +345,24 @@ TEST_F(MetodoTest, AnEmptyArchiveShowsSlotOneAndChecksNothing) {
     EXPECT_EQ(contatori(), (QStringList{"", "", ""}));
     EXPECT_EQ(visore(), QByteArray());
     EXPECT_TRUE(DialogSeam::mostrati().isEmpty());
+}
+
+TEST_F(MetodoTest, AnUnreadableArchiveIsToldOnceHoweverOftenTheWindowChecks) {
+    QDir().mkpath(percorso("Metodi"));
+    salvaMetodo("Metodo 1", {previsione(1, Ba, 3, 5)});
+    archivioIlleggibile();
+    apri();
+    ASSERT_EQ(DialogSeam::messaggi(), QStringList{MsgArchivioIlleggibile()});
+    EXPECT_EQ(DialogSeam::mostrati()[0].titolo, QStringLiteral("Attenzione"));
+    EXPECT_EQ(nestr(), QString()) << "no draw is shown as if the archive were empty";
+
+    // Each change of the method choice checks again, and the check cannot read the archive either.
+    scegli(1);
+    scegli(0);
+    EXPECT_GE(controlli(), 2);
+    EXPECT_EQ(DialogSeam::mostrati().size(), 1);
+    EXPECT_EQ(contatori(), (QStringList{"", "", ""}));
+    EXPECT_EQ(visore(), QByteArray());
 }
 
 TEST_F(MetodoTest, FindByNumberOrDateShowsAndChecksTheDraw) {

@@ -548,3 +548,24 @@ TEST_F(StatisticaTest, LeavingAPickerWritesTheDrawIndex) {
     QCoreApplication::sendEvent(fine, &popup);
     EXPECT_EQ(campo(1)->Text(), QStringLiteral("1"));
 }
+
+TEST_F(StatisticaTest, AnUnreadableArchiveIsToldOnceAndThePickersPlaceNothing) {
+    archivioIlleggibile();
+    frame->findChild<QAction*>("mnu1metodo1")->trigger();
+    w = frame->figlio<frmStatistica>();
+    ASSERT_NE(w, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(DialogSeam::messaggi(), QStringList{MsgArchivioIlleggibile()});
+    EXPECT_EQ(campo(1)->Text(), QStringLiteral("0"));
+
+    // Each picker the user leaves looks the date up in the archive again.
+    auto* inizio = w->findChild<DatePicker*>("DTInizio");
+    auto* fine = w->findChild<DatePicker*>("DTFine");
+    campo(0)->setFocus(Qt::TabFocusReason);
+    inizio->setFocus(Qt::BacktabFocusReason);
+    fine->setFocus(Qt::TabFocusReason);
+    campo(1)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(campo(0)->Text(), QStringLiteral("15001"));
+    EXPECT_EQ(campo(1)->Text(), QStringLiteral("15001"));
+    EXPECT_EQ(DialogSeam::mostrati().size(), 1);
+}

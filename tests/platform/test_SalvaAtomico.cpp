@@ -1,10 +1,13 @@
 // Atomic whole-file writes: success replaces, any failure leaves the old file as it was.
+#include "ErroriFile.h"
 #include "LimiteFile.h"
 #include "SalvaAtomico.h"
+#include "SenzaPrivilegi.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +34,29 @@ TEST(SalvaAtomico, FolderThatCannotHoldFilesFailsAndReportsIt) {
     f.close();
     const RisultatoScrittura r = scriviFileIntero(notADir + "/a.dat", "data");
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.errore.isEmpty());
+    EXPECT_EQ(r.errore, motivoErrno(ENOTDIR));
+}
+
+// The reasons come in Italian and name no path, whoever refused the write: Qt itself or the system.
+TEST(SalvaAtomico, RefusalsGiveTheirReasonInItalian) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("cartella.dat"));
+    EXPECT_EQ(scriviFileIntero(dir.filePath("cartella.dat"), "x").errore, motivoErrno(EISDIR));
+    EXPECT_EQ(scriviFileIntero(dir.filePath("manca/a.dat"), "x").errore, motivoErrno(ENOENT));
+
+    // Permissions count only for an ordinary user.
+    ASSERT_TRUE(scriviFileIntero(dir.filePath("sola.dat"), "old").ok);
+    QDir().mkpath(dir.filePath("chiusa"));
+    ASSERT_TRUE(SenzaPrivilegi::affida(dir.path(), 0700));
+    ASSERT_TRUE(SenzaPrivilegi::affida(dir.filePath("sola.dat"), 0444));
+    ASSERT_TRUE(SenzaPrivilegi::affida(dir.filePath("chiusa"), 0500));
+    const int fine = SenzaPrivilegi::esegui([&] {
+        const RisultatoScrittura sola = scriviFileIntero(dir.filePath("sola.dat"), "new");
+        const RisultatoScrittura chiusa = scriviFileIntero(dir.filePath("chiusa/a.dat"), "new");
+        return (sola.errore == motivoErrno(EACCES) ? 0 : 1) | (chiusa.errore == motivoErrno(EACCES) ? 0 : 2);
+    });
+    EXPECT_EQ(fine, 0) << "1: a file that may not be written, 2: a folder that may not be written";
+    EXPECT_EQ(leggi(dir.filePath("sola.dat")), "old");
 }
 
 TEST(SalvaAtomico, WriteThatFailsMidwayLeavesOldFile) {
@@ -49,6 +74,7 @@ TEST(SalvaAtomico, WriteThatFailsMidwayLeavesOldFile) {
     }
 
     EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errore, motivoErrno(EFBIG)) << "a write stopped partway still gives its reason";
     EXPECT_EQ(leggi(p), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
 }
@@ -66,6 +92,6 @@ TEST(SalvaAtomico, SmallWriteThatFailsWhenFlushedLeavesOldFile) {
         r = scriviFileIntero(p, QByteArray(12600, 'n'));
     }
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.errore.isEmpty());
+    EXPECT_EQ(r.errore, motivoErrno(EFBIG));
     EXPECT_EQ(leggi(p), old);
 }

@@ -31,10 +31,17 @@ protected:
         QFile f(percorso(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // Copies a fixture from tests/data into the program folder.
-    void copiaDati(const QString& fixture, const QString& name) const {
-        scrivi(name, leggiDati(fixture));
+    // An archive that is there but cannot be read, even by root: a link to the process's own memory, whose first
+    // page is never mapped, so that every read of it fails. The windows then say so with this message.
+    void archivioIlleggibile() const {
+        ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), percorso(QStringLiteral("archivion71.dat"))));
     }
+    static QString MsgArchivioIlleggibile() {
+        return QStringLiteral(
+            "Impossibile leggere l'archivio archivion71.dat: errore di lettura o scrittura sul disco.");
+    }
+    // Copies a fixture from tests/data into the program folder.
+    void copiaDati(const QString& fixture, const QString& name) const { scrivi(name, leggiDati(fixture)); }
     static QByteArray leggiDati(const QString& fixture) {
         QFile f(QStringLiteral(VARNELLO_TEST_DATA) + QLatin1Char('/') + fixture);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

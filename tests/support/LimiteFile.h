@@ -1,14 +1,16 @@
 // Caps the size of any file the test process writes, so that a write fails midway even for root.
 #pragma once
 
-#include <csignal>
+#include "AvvioProcesso.h"
+
 #include <sys/resource.h>
 
 class LimiteFile {
 public:
-    // Writes past `byte` fail (with EFBIG instead of the signal) until the object goes.
+    // Writes past `byte` fail (with EFBIG instead of the signal, as the program sets itself up) until the object
+    // goes.
     explicit LimiteFile(rlim_t byte) {
-        std::signal(SIGXFSZ, SIG_IGN);
+        preparaProcesso();
         getrlimit(RLIMIT_FSIZE, &m_salvato);
         rlimit piccolo = m_salvato;
         piccolo.rlim_cur = byte;
