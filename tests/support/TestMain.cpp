@@ -20,8 +20,12 @@ bool soloElenco(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     // The tests that read what the window system gets run on an X server started here; listing them needs none.
-    if (qEnvironmentVariableIsSet("VARNELLO_SERVER_X") && !soloElenco(argc, argv) && ServerX::avvia())
+    if (qEnvironmentVariableIsSet("VARNELLO_SERVER_X") && !soloElenco(argc, argv) && ServerX::avvia()) {
         qputenv("QT_QPA_PLATFORM", "xcb");
+        // A private server has no desktop session: the session bus of whoever runs the tests stays out of it (a
+        // failed attempt to reach it also leaves memory behind in libdbus, which the sanitizer build reports).
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
     // Set before the QApplication so that test discovery works without a display too.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
