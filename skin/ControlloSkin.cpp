@@ -10,7 +10,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QtMath>
+#include <utility>
 
 namespace {
 // The caption as the label shows it: the access key underlined, "&&" as one "&", blanks kept.
@@ -31,6 +33,11 @@ QString htmlDidascalia(const QString& caption) {
     }
     return out + QStringLiteral("</span>");
 }
+
+// Space presses a focused control, as a click with the mouse would; with Ctrl, Alt or Meta it is another key.
+bool eSpazio(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Space && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
 } // namespace
 
 ControlloSkin::ControlloSkin(QWidget* parent, bool hoverDaSubito)
@@ -47,7 +54,11 @@ ControlloSkin::ControlloSkin(QWidget* parent, bool hoverDaSubito)
     inoltra(m_lbl, true);
     connect(m_hover, &SondaHover::uscito, this, [this] { puntatoreUscito(); });
     connect(m_tastoTenuto, &TastoTenuto::KeyUp, this, [this](int tasto, Qt::KeyboardModifiers modificatori) {
+        QPointer<ControlloSkin> self(this);
         emit KeyUp(vb::codiceTasto(tasto), vb::tastiShift(modificatori));
+        // Space clicks when it goes up, once per press: a held key's repeats never reach here.
+        if (self && tasto == Qt::Key_Space && m_spazioPremuto)
+            rilasciaSpazio(true);
     });
 }
 
@@ -173,7 +184,7 @@ void ControlloSkin::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ControlloSkin::keyPressEvent(QKeyEvent* e) {
-    // Keys are only reported to the host: they change no look and never click.
+    // Keys are reported to the host; of them only Space acts, pressing the control as the mouse does.
     e->accept();
     QPointer<ControlloSkin> self(this);
     m_tastoTenuto->premuto(e); // a held-back KeyUp of another key goes first
@@ -182,6 +193,19 @@ void ControlloSkin::keyPressEvent(QKeyEvent* e) {
     emit KeyDown(vb::codiceTasto(e->key()), vb::tastiShift(e->modifiers()));
     if (self && !e->text().isEmpty())
         emit KeyPress(qint16(e->text().at(0).unicode()));
+    // The host's handlers may have moved the focus away or disabled the control meanwhile.
+    if (self && eSpazio(e) && !m_spazioPremuto && hasFocus() && isEnabled()) {
+        m_spazioPremuto = true;
+        mostraPressione(true);
+    }
+}
+
+void ControlloSkin::rilasciaSpazio(bool clic) {
+    m_spazioPremuto = false;
+    QPointer<ControlloSkin> self(this);
+    mostraPressione(false);
+    if (self && clic && isEnabled() && isVisible())
+        UserControl_Click();
 }
 
 void ControlloSkin::keyReleaseEvent(QKeyEvent* e) {
@@ -190,9 +214,41 @@ void ControlloSkin::keyReleaseEvent(QKeyEvent* e) {
     m_tastoTenuto->rilasciato(e);
 }
 
+void ControlloSkin::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update(); // the focus mark
+}
+
 void ControlloSkin::focusOutEvent(QFocusEvent* e) {
+    // A Space still held when the focus goes is given up without a click, as a press dragged off the face is.
+    const bool spazio = std::exchange(m_spazioPremuto, false);
     m_tastoTenuto->rilascia();
+    if (spazio)
+        mostraPressione(false);
     QWidget::focusOutEvent(e);
+    update();
+}
+
+void ControlloSkin::disegnaSegnoFuoco(QPainter& p, const QRect& r, const QColor& colore) {
+    if (r.width() < 1 || r.height() < 1)
+        return;
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::NoBrush);
+    // Every other pixel along the border, counted from the top-left corner, so the dots meet at the corners.
+    const auto punto = [&](int x, int y) {
+        if ((x - r.left() + y - r.top()) % 2 == 0)
+            p.fillRect(x, y, 1, 1, colore);
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        punto(x, r.top());
+        punto(x, r.bottom());
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        punto(r.left(), y);
+        punto(r.right(), y);
+    }
+    p.restore();
 }
 
 void ControlloSkin::resizeEvent(QResizeEvent* e) {
