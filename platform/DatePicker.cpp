@@ -31,9 +31,10 @@ void seguiFuoco() {
     });
 }
 
-// The calendar and the program's windows coming and going take the focus away without the user leaving.
+// The calendar, the program's windows coming and going and the frame's menu bar take the focus away without the
+// user leaving.
 bool soloDiPassaggio(Qt::FocusReason motivo) {
-    return motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason;
+    return motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason || motivo == Qt::MenuBarFocusReason;
 }
 
 } // namespace
