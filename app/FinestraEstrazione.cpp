@@ -6,6 +6,18 @@
 
 FinestraEstrazione::FinestraEstrazione(MdiFrame* frame, const QString& nome) : ChildWindow(frame, nome) {}
 
+QScrollBar* FinestraEstrazione::creaVScroll1(QWidget* contenitore, const QRect& posto) {
+    VScroll1 = new QScrollBar(Qt::Vertical, contenitore);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1->setGeometry(posto);
+    VScroll1->setRange(1, 1);
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(10);
+    // A Qt scroll bar takes no focus of its own: without it the draw could be chosen only with the mouse.
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
+    return VScroll1;
+}
+
 void FinestraEstrazione::setLblnestr(const QString& t) {
     lblnestr->setText(t);
 }
