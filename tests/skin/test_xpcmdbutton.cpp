@@ -362,9 +362,8 @@ TEST_F(PulsanteTest, AFocusedButtonShowsTheFocusMarkAndReadsAsFocused) {
     const QImage con = b->grab().toImage();
     // One pixel on, one off, along the whole top side; the face outside the mark is untouched.
     EXPECT_EQ(punti(con).first, (r.width() + 1) / 2);
-    for (int x = r.left(); x <= r.right(); ++x)
-        if ((x - r.left()) % 2 == 1)
-            EXPECT_EQ(con.pixelColor(x, r.top()), senza.pixelColor(x, r.top())) << x;
+    for (int x = r.left() + 1; x <= r.right(); x += 2)
+        EXPECT_EQ(con.pixelColor(x, r.top()), senza.pixelColor(x, r.top())) << x;
     EXPECT_EQ(con.pixelColor(r.left(), r.bottom()), xpcmdbutton::ColoreCaption);
     EXPECT_EQ(con.pixelColor(r.right(), r.top() + 2), xpcmdbutton::ColoreCaption);
     EXPECT_EQ(con.pixelColor(2, 2), senza.pixelColor(2, 2));
