@@ -1,6 +1,8 @@
 // The draw windows' side of the window contract.
 #include "FinestraEstrazione.h"
 
+#include "SegnoFuoco.h"
+
 #include <QLabel>
 #include <QScrollBar>
 
@@ -13,8 +15,10 @@ QScrollBar* FinestraEstrazione::creaVScroll1(QWidget* contenitore, const QRect& 
     VScroll1->setRange(1, 1);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(10);
-    // A Qt scroll bar takes no focus of its own: without it the draw could be chosen only with the mouse.
+    // A Qt scroll bar takes no focus of its own: without it the draw could be chosen only with the mouse. Nor does
+    // its look show the focus, so it gets the focus mark.
     VScroll1->setFocusPolicy(Qt::StrongFocus);
+    SegnoFuoco::segui(VScroll1);
     return VScroll1;
 }
 

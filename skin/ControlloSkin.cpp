@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QtMath>
 #include <utility>
 
@@ -227,28 +226,6 @@ void ControlloSkin::focusOutEvent(QFocusEvent* e) {
         mostraPressione(false);
     QWidget::focusOutEvent(e);
     update();
-}
-
-void ControlloSkin::disegnaSegnoFuoco(QPainter& p, const QRect& r, const QColor& colore) {
-    if (r.width() < 1 || r.height() < 1)
-        return;
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::NoBrush);
-    // Every other pixel along the border, counted from the top-left corner, so the dots meet at the corners.
-    const auto punto = [&](int x, int y) {
-        if ((x - r.left() + y - r.top()) % 2 == 0)
-            p.fillRect(x, y, 1, 1, colore);
-    };
-    for (int x = r.left(); x <= r.right(); ++x) {
-        punto(x, r.top());
-        punto(x, r.bottom());
-    }
-    for (int y = r.top() + 1; y < r.bottom(); ++y) {
-        punto(r.left(), y);
-        punto(r.right(), y);
-    }
-    p.restore();
 }
 
 void ControlloSkin::resizeEvent(QResizeEvent* e) {

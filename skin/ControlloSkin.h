@@ -13,9 +13,7 @@
 #include <QWidget>
 #include <optional>
 
-class QColor;
 class QLabel;
-class QPainter;
 
 class ControlloSkin : public QWidget {
     Q_OBJECT
@@ -84,9 +82,6 @@ protected:
     // Space went down on the focused control (true) or came up or was given up (false): the control shows its
     // pressed look while the key is held and its resting look after it. The click on the release follows this.
     virtual void mostraPressione(bool premuto) { Q_UNUSED(premuto); }
-
-    // The focus mark: a dotted rectangle, one pixel on and one off, on the border of `r`.
-    static void disegnaSegnoFuoco(QPainter& p, const QRect& r, const QColor& colore);
 
     // Forwards a constituent's mouse events to the control's handlers: MouseDown and MouseUp with the
     // constituent's own X and Y, Click and DblClick as the control's, MouseMove with X and Y := the constituent's

@@ -1,6 +1,8 @@
 // The push button.
 #include "xpcmdbutton.h"
 
+#include "SegnoFuoco.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -168,7 +170,7 @@ void xpcmdbutton::paintEvent(QPaintEvent*) {
     // Drawn over the face rather than into it: the face keeps the look it was given, and the mark comes and goes
     // with the focus alone.
     if (hasFocus())
-        disegnaSegnoFuoco(p, rettangoloFuoco(), ColoreCaption);
+        SegnoFuoco::disegna(p, rettangoloFuoco(), ColoreCaption);
 }
 
 void xpcmdbutton::changeEvent(QEvent* e) {
