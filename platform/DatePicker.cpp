@@ -105,3 +105,9 @@ bool DatePicker::eventFilter(QObject* o, QEvent* e) {
         m_entrato = true;
     return QDateEdit::eventFilter(o, e);
 }
+
+bool DatePicker::focusNextPrevChild(bool next) {
+    // The date field would have Tab walk its day, month and year first: three stops for one field on the way
+    // through a window.
+    return QWidget::focusNextPrevChild(next);
+}
