@@ -141,10 +141,10 @@ void frmPrincipale::creaMenu() {
     voce(info, QStringLiteral("mnuInformazioni2"), QStringLiteral("&Informazioni su...."),
          &frmPrincipale::mnuInformazioni2_Click);
 
-    // F10 does what Alt pressed and let go alone does, from wherever the focus is in the frame and its windows: the
-    // menu bar takes the focus with its first menu lit, and the arrow keys, Enter and the menus' letters go on from
-    // there (F10 again, or Escape, gives the focus back). The menu bar offers this to the Alt key only, so F10 hands
-    // it that key.
+    // F10 opens the first menu, from wherever the focus is in the frame and its windows, as Alt pressed and let go
+    // alone followed by the down arrow would: the arrow keys, Enter and the menus' letters go on from there, and
+    // Escape goes back to the menu bar and then to the control that had the focus. The menu bar offers this to the
+    // Alt key only, so F10 hands it that key.
     auto* f10 = new QAction(this);
     f10->setObjectName(QStringLiteral("menuDaTastiera"));
     f10->setShortcut(QKeySequence(Qt::Key_F10));
@@ -156,6 +156,11 @@ void frmPrincipale::creaMenu() {
         QCoreApplication::sendEvent(this, &premuto);
         QKeyEvent rilasciato(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
         QCoreApplication::sendEvent(this, &rilasciato);
+        // On the menu bar now, unless F10 came while it was already there and took the focus back.
+        if (menuBar()->hasFocus()) {
+            QKeyEvent giu(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(menuBar(), &giu);
+        }
     });
     addAction(f10);
 }
