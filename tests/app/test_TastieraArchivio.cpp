@@ -95,7 +95,18 @@ TEST_F(TastieraArchivioTest, ADrawTypedAndSavedWithTabAndSpace) {
         tab();
     }
     ASSERT_EQ(nome(fuoco()), QStringLiteral("mcdatecombo1"));
+    // Typing runs through day, month and year; one Tab leaves the field, wherever its cursor stands.
+    QTest::keyClicks(fuoco(), "1312");
+    tasto(Qt::Key_Backtab);
+    ASSERT_EQ(fuoco(), w->griglia().txtestr(54));
+    tab();
+    ASSERT_EQ(nome(fuoco()), QStringLiteral("mcdatecombo1"));
     QTest::keyClicks(fuoco(), "13121999");
+    tasto(Qt::Key_Left);
+    tasto(Qt::Key_Left);
+    tasto(Qt::Key_Left);
+    tasto(Qt::Key_Left);
+    tasto(Qt::Key_Left);
     tab();
     ASSERT_EQ(nome(fuoco()), QStringLiteral("btnSalva"));
     EXPECT_TRUE(DialogSeam::mostrati().isEmpty()) << DialogSeam::messaggi().join('|').toStdString();
@@ -126,6 +137,13 @@ TEST_F(TastieraArchivioTest, DrawsBrowsedOverwrittenAndDeletedByKeys) {
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(fuoco(), w->scrollBar()) << "the user begins by choosing the draw";
     EXPECT_EQ(nestr(w), QString::number(N));
+    // The bar's own look shows no focus: the dotted mark does, along its edges.
+    QWidget* segno = w->scrollBar()->findChild<QWidget*>("segnoFuoco");
+    ASSERT_NE(segno, nullptr);
+    EXPECT_TRUE(segno->isVisible());
+    const QImage bar = w->scrollBar()->grab().toImage();
+    EXPECT_EQ(bar.pixelColor(1, 1), w->scrollBar()->palette().color(QPalette::WindowText));
+    EXPECT_EQ(bar.pixelColor(1, (bar.height() / 2) | 1), w->scrollBar()->palette().color(QPalette::WindowText));
 
     const struct {
         int tasto;
@@ -143,6 +161,7 @@ TEST_F(TastieraArchivioTest, DrawsBrowsedOverwrittenAndDeletedByKeys) {
     // Tab into the first cell selects its number, which the typing replaces.
     tab();
     ASSERT_EQ(fuoco(), w->griglia().txtestr(0));
+    EXPECT_FALSE(segno->isVisible());
     QTest::keyClicks(fuoco(), "77");
     DialogSeam::rispondi(vb::vbYes);
     tasto(Qt::Key_S, Qt::AltModifier);
@@ -220,14 +239,14 @@ TEST_F(TastieraArchivioTest, EveryMenuOpensFromAnEmptyCell) {
          },
          "frmModifica"},
         {"Alt+A, M", [] { tasto(Qt::Key_A, Qt::AltModifier); }, "mnuArchivio", [] { tasto(Qt::Key_M); }, "frmModifica"},
-        {"F10, Right, Enter", [] { tasto(Qt::Key_F10); }, nullptr,
+        {"F10, Right, Enter", [] { tasto(Qt::Key_F10); }, "mnuArchivio",
          [] {
              tasto(Qt::Key_Right);
              tasto(Qt::Key_Return);
          },
          "frmMetodo"},
         {"Alt+Q", [] { tasto(Qt::Key_Q, Qt::AltModifier); }, nullptr, [] {}, "frmMetodo"},
-        {"F10, Right, Right, Enter", [] { tasto(Qt::Key_F10); }, nullptr,
+        {"F10, Right, Right, Enter", [] { tasto(Qt::Key_F10); }, "mnuArchivio",
          [] {
              tasto(Qt::Key_Right);
              tasto(Qt::Key_Right);
@@ -274,7 +293,7 @@ TEST_F(TastieraArchivioTest, EveryMenuOpensFromAnEmptyCell) {
     EXPECT_EQ(archivio().conta(), N) << "nothing was saved on the way";
 }
 
-// Alt alone, or F10, lights the first menu without opening it, and Escape or F10 gives the focus back to the cell,
+// Alt alone lights the first menu without opening it, F10 opens it, and Escape gives the focus back to the cell,
 // unchecked.
 TEST_F(TastieraArchivioTest, AltAndEscapeLeaveTheCellAsItWas) {
     frame->findChild<QAction*>("mnu1Inserisci")->trigger();
@@ -287,10 +306,14 @@ TEST_F(TastieraArchivioTest, AltAndEscapeLeaveTheCellAsItWas) {
     EXPECT_EQ(nome(frame->menuBar()->activeAction()->menu()), QStringLiteral("mnuArchivio"));
     tasto(Qt::Key_Escape);
     EXPECT_EQ(fuoco(), w->griglia().txtestr(0));
-    // F10 goes to the menu bar the same way, and F10 again comes back.
+    // F10 opens the first menu; Escape closes it, and Escape again goes back to the cell.
     tasto(Qt::Key_F10);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(nome(QApplication::activePopupWidget()), QStringLiteral("mnuArchivio"));
+    tasto(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(fuoco(), frame->menuBar());
-    tasto(Qt::Key_F10);
+    tasto(Qt::Key_Escape);
     EXPECT_EQ(fuoco(), w->griglia().txtestr(0));
     EXPECT_TRUE(DialogSeam::mostrati().isEmpty());
     tab();

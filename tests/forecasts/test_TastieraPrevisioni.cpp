@@ -55,12 +55,6 @@ void menu(int lettera, std::initializer_list<int> voci) {
         tasto(v);
 }
 
-PrevisioneDaSalvare ambata(int estrazione, int ruota, int colpi, int numero) {
-    PrevisioneDaSalvare p = previsione(estrazione, {ruota}, colpi);
-    p.ambate = {numero};
-    return p;
-}
-
 } // namespace
 
 class TastieraPrevisioniTest : public ConScansioni {
@@ -313,7 +307,8 @@ TEST_F(TastieraPrevisioniTest, StatisticsRunStoppedRestartedAndViewedByKeys) {
     tasto(Qt::Key_Escape);
     ASSERT_EQ(nomeFuoco(), QStringLiteral("DTFine"));
     EXPECT_EQ(c<QLineEdit>(w, "txtestr_1")->text(), QString::number(N));
-    tabFino("txtestr_0"); // Tab first walks the picker's day, month and year
+    tasto(Qt::Key_Tab);
+    ASSERT_EQ(nomeFuoco(), QStringLiteral("txtestr_0")) << "one Tab leaves the picker";
     EXPECT_EQ(c<QLineEdit>(w, "txtestr_1")->text(), QStringLiteral("15001")) << "leaving it for a field does";
     tasto(Qt::Key_A, Qt::ControlModifier);
     digita("1");
