@@ -158,8 +158,8 @@ frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
 
 void frmMetodo::Form_Load() {
     convenzione(12660, 6960, 200, 630);
-    bordoFisso();
     VScroll1->setFocus();
+    bordoFisso();
 
     m_UltimaEstr = ArchivioEstr::carica().conta();
     VScroll1->setMaximum(m_UltimaEstr + 1);
