@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QWidget>
 
 namespace ControlliFinestra {
 
@@ -47,6 +48,15 @@ QFrame* cornice(QWidget* finestra, int left, int top, int width, int height) {
     s->setGeometry(Twips::rect(left, top, width, height));
     s->lower();
     return s;
+}
+
+void ordineTab(std::initializer_list<QWidget*> controlli) {
+    QWidget* prima = nullptr;
+    for (QWidget* c : controlli) {
+        if (prima)
+            QWidget::setTabOrder(prima, c);
+        prima = c;
+    }
 }
 
 } // namespace ControlliFinestra

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <initializer_list>
 
 class QFrame;
 class QLabel;
@@ -26,6 +27,9 @@ QList<QLabel*> nomiRuote(QWidget* finestra, int left, int top, int larghezza = 1
 
 // The rectangle Shape6 drawn around the wheel names, behind them.
 QFrame* cornice(QWidget* finestra, int left, int top, int width, int height);
+
+// Tab runs through the controls in the order given, the last one leading back round to the first.
+void ordineTab(std::initializer_list<QWidget*> controlli);
 
 // Unloads the window and shows a freshly loaded one of its kind in its place.
 template <class T> void ricarica(T* finestra) {

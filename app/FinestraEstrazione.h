@@ -39,6 +39,10 @@ public:
     static int estrazioneDi(int valore) { return valore <= 1 ? 1 : valore - 1; }
 
 protected:
+    // The draw browser at `posto` in `contenitore`: Min 1, Max 1, small change 1, large change 10. It takes the
+    // focus with Tab and a click, and its arrow keys, Page Up/Down, Home and End change the value as the mouse does.
+    QScrollBar* creaVScroll1(QWidget* contenitore, const QRect& posto);
+
     // Made by each window where its layout puts them.
     QLabel* lblnestr = nullptr;
     QLabel* lbldataestrLbl = nullptr;

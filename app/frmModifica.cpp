@@ -37,12 +37,7 @@ frmModifica::frmModifica(MdiFrame* frame) : FinestraEstrazione(frame, QStringLit
     ControlliFinestra::cornice(this, 840, 840, 1215, 4095);
     ControlliFinestra::nomiRuote(this, 960, 960);
 
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(Twips::rect(5160, 840, 375, 3975));
-    VScroll1->setRange(1, 1);
-    VScroll1->setSingleStep(1);
-    VScroll1->setPageStep(10);
+    creaVScroll1(this, Twips::rect(5160, 840, 375, 3975));
     // Setting the value from code runs the change at once, as a move by the user does.
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmModifica::VScroll1_Change);
 
@@ -55,11 +50,10 @@ frmModifica::frmModifica(MdiFrame* frame) : FinestraEstrazione(frame, QStringLit
     btnAnnulla = xpcmdbutton::crea(this, QStringLiteral("btnAnnulla"), QStringLiteral("E&sci"),
                                    QStringLiteral("Esci dalla finestra"), Twips::rect(6000, 3600, 1335, 375));
 
-    QWidget::setTabOrder(m_griglia->txtestr(GrigliaEstr::Celle - 1), VScroll1);
-    QWidget::setTabOrder(VScroll1, btnSalva);
-    QWidget::setTabOrder(btnSalva, btnCancella);
-    QWidget::setTabOrder(btnCancella, btnTrova);
-    QWidget::setTabOrder(btnTrova, btnAnnulla);
+    // The browser first, where the user starts by choosing the draw; then the cells in their order and the buttons.
+    QWidget::setTabOrder(VScroll1, m_griglia->txtestr(0));
+    ControlliFinestra::ordineTab(
+        {m_griglia->txtestr(GrigliaEstr::Celle - 1), btnSalva, btnCancella, btnTrova, btnAnnulla});
 
     for (NumberCell* c : m_griglia->celle())
         c->installEventFilter(this);
@@ -71,6 +65,7 @@ frmModifica::frmModifica(MdiFrame* frame) : FinestraEstrazione(frame, QStringLit
 
 void frmModifica::Form_Load() {
     convenzione(7935, 5475, 500, 1550);
+    VScroll1->setFocus();
 }
 
 void frmModifica::Form_Activate() {

@@ -6,8 +6,10 @@
 #include "Twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -78,7 +80,9 @@ frmPrincipale::frmPrincipale(QWidget* parent) : MdiFrame(parent) {
     resize(Twips::px(12000), Twips::px(9000));
 }
 
-void frmPrincipale::registraFinestra(const QString& nome, Fabbrica crea) { fabbriche().insert(nome, std::move(crea)); }
+void frmPrincipale::registraFinestra(const QString& nome, Fabbrica crea) {
+    fabbriche().insert(nome, std::move(crea));
+}
 
 void frmPrincipale::registraAggiornamento(std::function<void(frmPrincipale*)> aggiorna) {
     aggiornamento() = std::move(aggiorna);
@@ -136,6 +140,29 @@ void frmPrincipale::creaMenu() {
     info->setObjectName(QStringLiteral("mnuInformazioni"));
     voce(info, QStringLiteral("mnuInformazioni2"), QStringLiteral("&Informazioni su...."),
          &frmPrincipale::mnuInformazioni2_Click);
+
+    // F10 opens the first menu, from wherever the focus is in the frame and its windows, as Alt pressed and let go
+    // alone followed by the down arrow would: the arrow keys, Enter and the menus' letters go on from there, and
+    // Escape goes back to the menu bar and then to the control that had the focus. The menu bar offers this to the
+    // Alt key only, so F10 hands it that key.
+    auto* f10 = new QAction(this);
+    f10->setObjectName(QStringLiteral("menuDaTastiera"));
+    f10->setShortcut(QKeySequence(Qt::Key_F10));
+    f10->setShortcutContext(Qt::WindowShortcut);
+    connect(f10, &QAction::triggered, this, [this] {
+        // Qt reports a modifier key's own event with the modifiers as they are after it: Alt going down reads as
+        // Alt held, Alt going up as nothing held.
+        QKeyEvent premuto(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(this, &premuto);
+        QKeyEvent rilasciato(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(this, &rilasciato);
+        // On the menu bar now, unless F10 came while it was already there and took the focus back.
+        if (menuBar()->hasFocus()) {
+            QKeyEvent giu(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(menuBar(), &giu);
+        }
+    });
+    addAction(f10);
 }
 
 void frmPrincipale::creaToolbar() {
@@ -222,7 +249,9 @@ void frmPrincipale::ApriMetodo2Diretto() {
     mostra(QStringLiteral("frmMetodo"));
 }
 
-void frmPrincipale::ApriSomdif() { mostra(QStringLiteral("frmSomdif")); }
+void frmPrincipale::ApriSomdif() {
+    mostra(QStringLiteral("frmSomdif"));
+}
 
 bool frmPrincipale::ApriSitoWeb1() {
     const QString url = QStringLiteral(VARNELLO_SITO_WEB1);
@@ -234,13 +263,19 @@ bool frmPrincipale::ApriSitoWeb2() {
     return !url.isEmpty() && QDesktopServices::openUrl(QUrl(url));
 }
 
-void frmPrincipale::mnu1Inserisci_Click() { mostra(QStringLiteral("frmInserisci")); }
-void frmPrincipale::mnu1Modifica_Click() { mostra(QStringLiteral("frmModifica")); }
+void frmPrincipale::mnu1Inserisci_Click() {
+    mostra(QStringLiteral("frmInserisci"));
+}
+void frmPrincipale::mnu1Modifica_Click() {
+    mostra(QStringLiteral("frmModifica"));
+}
 void frmPrincipale::mnu1Aggiorna_Click() {
     if (aggiornamento())
         aggiornamento()(this);
 }
-void frmPrincipale::mnuMetodi_Click() { mostra(QStringLiteral("frmMetodo")); }
+void frmPrincipale::mnuMetodi_Click() {
+    mostra(QStringLiteral("frmMetodo"));
+}
 void frmPrincipale::mnu1metodo1_Click() {
     Globals::NumMetodo = 1;
     mostra(QStringLiteral("frmStatistica"));
@@ -253,9 +288,15 @@ void frmPrincipale::mnuGestione22_Click() {
     Globals::ModificaPrev = true;
     mostra(QStringLiteral("frmInsPrev"));
 }
-void frmPrincipale::mnuUtility1_Click() { mostra(QStringLiteral("frmPrev")); }
-void frmPrincipale::mnuUtility2_Click() { mostra(QStringLiteral("frmVinc")); }
-void frmPrincipale::mnuInformazioni2_Click() { mostra(QStringLiteral("frmInfo")); }
+void frmPrincipale::mnuUtility1_Click() {
+    mostra(QStringLiteral("frmPrev"));
+}
+void frmPrincipale::mnuUtility2_Click() {
+    mostra(QStringLiteral("frmVinc"));
+}
+void frmPrincipale::mnuInformazioni2_Click() {
+    mostra(QStringLiteral("frmInfo"));
+}
 
 void frmPrincipale::closeEvent(QCloseEvent* e) {
     // Every child goes first, whatever it would say; then the check report is removed.

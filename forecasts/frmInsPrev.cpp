@@ -114,12 +114,7 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
                                                   Twips::rect(3240, 480, 1455, 375), false);
     lblnestr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbldataestrLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    VScroll1 = new QScrollBar(Qt::Vertical, Frame2);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(Twips::rect(4440, 960, 375, 3975));
-    VScroll1->setRange(1, 1);
-    VScroll1->setSingleStep(1);
-    VScroll1->setPageStep(10);
+    creaVScroll1(Frame2, Twips::rect(4440, 960, 375, 3975));
     // Setting the value from code runs the change at once, as a move by the user does.
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmInsPrev::VScroll1_Change);
     m_griglia.emplace(Frame2, DisposizioneGriglia{1440, 960, 600, 360, 495, 375});
@@ -130,6 +125,8 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
         p.setColor(QPalette::Base, coloreVb(0x8000000F));
         c->setPalette(p);
         c->setFont(grassetto);
+        // The cells only show the draw: a click still reaches them, Tab passes them by.
+        c->setFocusPolicy(Qt::ClickFocus);
     }
     ControlliFinestra::nomiRuote(Frame2, 240, 1080, 975);
 
@@ -183,21 +180,8 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
                                    QStringLiteral("Elimina la previsione"), Twips::rect(1680, 6480, 1335, 375));
 
     // From the method down the forecast's fields to the buttons, then the draw panel.
-    QWidget* ordine[] = {cmbMetodo,
-                         cmbPrevisione,
-                         txtNum,
-                         txtRuote,
-                         cmbColpi,
-                         txtAmbate,
-                         txtAmbi,
-                         txtSup,
-                         btnElabora,
-                         btnElimina,
-                         btnCancella,
-                         VScroll1,
-                         m_griglia->txtestr(0)};
-    for (std::size_t i = 1; i < std::size(ordine); ++i)
-        QWidget::setTabOrder(ordine[i - 1], ordine[i]);
+    ControlliFinestra::ordineTab({cmbMetodo, cmbPrevisione, txtNum, txtRuote, cmbColpi, txtAmbate, txtAmbi, txtSup,
+                                  btnElabora, btnElimina, btnCancella, VScroll1});
 
     connect(cmbMetodo, &QComboBox::activated, this, &frmInsPrev::cmbMetodo_Click);
     connect(cmbPrevisione, &QComboBox::activated, this, &frmInsPrev::cmbPrevisione_Click);

@@ -85,12 +85,7 @@ frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
         c->setFont(carattere(9.75, true));
     grigiaCelle();
 
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(Twips::rect(4680, 960, 375, 3975));
-    VScroll1->setRange(1, 1);
-    VScroll1->setSingleStep(1);
-    VScroll1->setPageStep(10);
+    creaVScroll1(this, Twips::rect(4680, 960, 375, 3975));
     // Every change runs a whole check: a drag checks the draw where it ends, not each draw it passes.
     VScroll1->setTracking(false);
 
@@ -139,14 +134,12 @@ frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
     btnStampa = xpcmdbutton::crea(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"),
                                   QStringLiteral("Stampa Previsione"), Twips::rect(7680, 5880, 1455, 375));
 
-    QWidget::setTabOrder(m_griglia->txtestr(GrigliaEstr::Celle - 1), VScroll1);
-    QWidget::setTabOrder(VScroll1, btnAnnulla);
-    QWidget::setTabOrder(btnAnnulla, btnTrova);
-    QWidget::setTabOrder(btnTrova, optSelMetodo[0]);
-    QWidget::setTabOrder(optSelMetodo[0], optSelMetodo[1]);
-    QWidget::setTabOrder(optSelMetodo[1], cmbMetodo);
-    QWidget::setTabOrder(cmbMetodo, RichTextBox1);
-    QWidget::setTabOrder(RichTextBox1, btnStampa);
+    // From the browser, where the user starts, to the find, the method choice, the counters and the report, its
+    // printing and the close. The cells only show the draw: a click still reaches them, Tab passes them by.
+    for (NumberCell* c : m_griglia->celle())
+        c->setFocusPolicy(Qt::ClickFocus);
+    ControlliFinestra::ordineTab({VScroll1, btnTrova, optSelMetodo[0], optSelMetodo[1], cmbMetodo, txtgiocabili,
+                                  txtvincenti, txtingioco, RichTextBox1, btnStampa, btnAnnulla});
 
     // Setting the value or the selection from code runs the handler at once, as a change by the user does.
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmMetodo::VScroll1_Change);
@@ -165,6 +158,7 @@ frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
 
 void frmMetodo::Form_Load() {
     convenzione(12660, 6960, 200, 630);
+    VScroll1->setFocus();
     bordoFisso();
 
     m_UltimaEstr = contaEstrazioni();

@@ -16,6 +16,8 @@ frmMigliore::frmMigliore(MdiFrame* frame) : ChildWindow(frame, QStringLiteral("f
     Command1 = new QPushButton(QStringLiteral("Command1"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(Twips::rect(4320, 2400, 975, 375));
+    // Hidden under the viewer, it is no stop for Tab: the focus would vanish into it.
+    Command1->setFocusPolicy(Qt::NoFocus);
     connect(Command1, &QPushButton::clicked, this, &frmMigliore::Command1_Click);
 
     m_prgbar = ControlHost::crea(ControlHost::ClsidBrivoProgressBar, this, QRect(1200, 2520, 2895, 255),

@@ -213,6 +213,11 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
     m_prgbar = ControlHost::crea(ControlHost::ClsidBrivoProgressBar, this, QRect(6960, 6840, 2895, 255),
                                  ControlHost::leggiSacco(ControlHost::SaccoPrgbar), QStringLiteral("prgbar"));
     m_prgbar.setVisible(false);
+
+    // The date pickers come before the range fields they write into, so that Tab from the fields, where the user
+    // starts, goes on to the methods and the buttons without passing a picker, which would rewrite a field on leaving.
+    ControlliFinestra::ordineTab({DTInizio, DTFine, txtestr[0], txtestr[1], optSelMetodo[0], optSelMetodo[1], cmbMetodo,
+                                  RichTextBox1, btnElabora, btnStop, btnVincite, btnPrev, btnStampa, btnCancella});
 }
 
 void frmStatistica::Form_Load() {
@@ -235,6 +240,7 @@ void frmStatistica::Form_Load() {
     DTFine->setMaxDate(oggi);
     DTInizio->setValue(QDate::fromString(QStringLiteral("03/01/2000"), QStringLiteral("dd/MM/yyyy")));
     DTFine->setValue(oggi);
+    txtestr[0]->setFocus();
 }
 
 void frmStatistica::CercaData(qint16 giorno, qint16 mese, qint16 anno, qint16 secolo, qint32& risultato) {

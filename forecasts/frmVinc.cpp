@@ -1,8 +1,11 @@
 // The winners window.
 #include "frmVinc.h"
 
+#include "ComboModificabile.h"
+#include "ControlliFinestra.h"
 #include "Twips.h"
 #include "UpDown.h"
+#include "VisoreReport.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -46,6 +49,9 @@ frmVinc::frmVinc(MdiFrame* frame) : FinestraScansione(frame, QStringLiteral("frm
     UpDown1->setValue(1);
     UpDown1->setBuddyControl(txtColpi);
     connect(UpDown1, &UpDown::Change, this, &frmVinc::UpDown1_Change);
+
+    // N beside the method choice, before the report and the buttons.
+    ControlliFinestra::ordineTab({cmbMetodo, txtColpi, UpDown1, RichTextBox1});
 }
 
 void frmVinc::UpDown1_Change() {

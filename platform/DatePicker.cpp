@@ -31,9 +31,10 @@ void seguiFuoco() {
     });
 }
 
-// The calendar and the program's windows coming and going take the focus away without the user leaving.
+// The calendar, the program's windows coming and going and the frame's menu bar take the focus away without the
+// user leaving.
 bool soloDiPassaggio(Qt::FocusReason motivo) {
-    return motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason;
+    return motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason || motivo == Qt::MenuBarFocusReason;
 }
 
 } // namespace
@@ -103,4 +104,10 @@ bool DatePicker::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress)
         m_entrato = true;
     return QDateEdit::eventFilter(o, e);
+}
+
+bool DatePicker::focusNextPrevChild(bool next) {
+    // The date field would have Tab walk its day, month and year first: three stops for one field on the way
+    // through a window.
+    return QWidget::focusNextPrevChild(next);
 }

@@ -30,6 +30,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // Tab and Shift+Tab leave the picker at once, as any other field; typing and the left and right arrow keys move
+    // among day, month and year.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool m_entrato = false;

@@ -37,8 +37,10 @@ void NumberCell::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     if (g_validating)
         return;
-    // Losing the focus to another window (a message box, a menu) is not leaving the cell.
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+    // Losing the focus to another window (a message box, a menu) or to the frame's menu bar (Alt, F10, an Alt key of
+    // a menu) is not leaving the cell: the menus must open whatever the cell holds.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason ||
+        e->reason() == Qt::MenuBarFocusReason)
         return;
     // Nor is a cell left when its window goes away: a cell being hidden is not checked (while a window hides,
     // its cells still count as visible until it has told them, but the window itself is already hidden).

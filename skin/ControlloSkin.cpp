@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QtMath>
+#include <utility>
 
 namespace {
 // The caption as the label shows it: the access key underlined, "&&" as one "&", blanks kept.
@@ -31,6 +32,11 @@ QString htmlDidascalia(const QString& caption) {
     }
     return out + QStringLiteral("</span>");
 }
+
+// Space presses a focused control, as a click with the mouse would; with Ctrl, Alt or Meta it is another key.
+bool eSpazio(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Space && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
 } // namespace
 
 ControlloSkin::ControlloSkin(QWidget* parent, bool hoverDaSubito)
@@ -47,7 +53,11 @@ ControlloSkin::ControlloSkin(QWidget* parent, bool hoverDaSubito)
     inoltra(m_lbl, true);
     connect(m_hover, &SondaHover::uscito, this, [this] { puntatoreUscito(); });
     connect(m_tastoTenuto, &TastoTenuto::KeyUp, this, [this](int tasto, Qt::KeyboardModifiers modificatori) {
+        QPointer<ControlloSkin> self(this);
         emit KeyUp(vb::codiceTasto(tasto), vb::tastiShift(modificatori));
+        // Space clicks when it goes up, once per press: a held key's repeats never reach here.
+        if (self && tasto == Qt::Key_Space && m_spazioPremuto)
+            rilasciaSpazio(true);
     });
 }
 
@@ -173,7 +183,7 @@ void ControlloSkin::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void ControlloSkin::keyPressEvent(QKeyEvent* e) {
-    // Keys are only reported to the host: they change no look and never click.
+    // Keys are reported to the host; of them only Space acts, pressing the control as the mouse does.
     e->accept();
     QPointer<ControlloSkin> self(this);
     m_tastoTenuto->premuto(e); // a held-back KeyUp of another key goes first
@@ -182,6 +192,19 @@ void ControlloSkin::keyPressEvent(QKeyEvent* e) {
     emit KeyDown(vb::codiceTasto(e->key()), vb::tastiShift(e->modifiers()));
     if (self && !e->text().isEmpty())
         emit KeyPress(qint16(e->text().at(0).unicode()));
+    // The host's handlers may have moved the focus away or disabled the control meanwhile.
+    if (self && eSpazio(e) && !m_spazioPremuto && hasFocus() && isEnabled()) {
+        m_spazioPremuto = true;
+        mostraPressione(true);
+    }
+}
+
+void ControlloSkin::rilasciaSpazio(bool clic) {
+    m_spazioPremuto = false;
+    QPointer<ControlloSkin> self(this);
+    mostraPressione(false);
+    if (self && clic && isEnabled() && isVisible())
+        UserControl_Click();
 }
 
 void ControlloSkin::keyReleaseEvent(QKeyEvent* e) {
@@ -190,9 +213,19 @@ void ControlloSkin::keyReleaseEvent(QKeyEvent* e) {
     m_tastoTenuto->rilasciato(e);
 }
 
+void ControlloSkin::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update(); // the focus mark
+}
+
 void ControlloSkin::focusOutEvent(QFocusEvent* e) {
+    // A Space still held when the focus goes is given up without a click, as a press dragged off the face is.
+    const bool spazio = std::exchange(m_spazioPremuto, false);
     m_tastoTenuto->rilascia();
+    if (spazio)
+        mostraPressione(false);
     QWidget::focusOutEvent(e);
+    update();
 }
 
 void ControlloSkin::resizeEvent(QResizeEvent* e) {

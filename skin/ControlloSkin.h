@@ -46,6 +46,9 @@ public:
     // it; when the control that has it refuses to let it go, nothing more happens.
     void premi();
 
+    // True while Space, pressed on the focused control, is held down.
+    bool premutoDaTastiera() const { return m_spazioPremuto; }
+
     QLabel* lbl() const { return m_lbl; }
     SondaHover* Timer1() const { return m_hover; }
     virtual QAccessible::Role ruoloAccessibile() const = 0;
@@ -76,6 +79,9 @@ protected:
     virtual void UserControl_AccessKeyPress() { UserControl_Click(); }
     // The hover poll found the pointer outside (the poll has stopped).
     virtual void puntatoreUscito() = 0;
+    // Space went down on the focused control (true) or came up or was given up (false): the control shows its
+    // pressed look while the key is held and its resting look after it. The click on the release follows this.
+    virtual void mostraPressione(bool premuto) { Q_UNUSED(premuto); }
 
     // Forwards a constituent's mouse events to the control's handlers: MouseDown and MouseUp with the
     // constituent's own X and Y, Click and DblClick as the control's, MouseMove with X and Y := the constituent's
@@ -93,6 +99,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -105,6 +112,8 @@ private:
     };
     void premuto(QObject* chi, QMouseEvent* e, const QPointF& pos);
     void rilasciato(QObject* chi, QMouseEvent* e, const QPointF& pos, const QRectF& area);
+    // The held Space comes up: the resting look, then the click when `clic` and the control still takes input.
+    void rilasciaSpazio(bool clic);
 
     QLabel* m_lbl;
     SondaHover* m_hover;
@@ -113,5 +122,6 @@ private:
     QString m_accessKeys;
     QHash<QObject*, Costituente> m_costituenti;
     bool m_accessoDaCaption = false;
+    bool m_spazioPremuto = false;
     OrdineClic m_ordine; // which of the control and its constituents took the press, until its release
 };

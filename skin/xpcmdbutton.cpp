@@ -1,6 +1,8 @@
 // The push button.
 #include "xpcmdbutton.h"
 
+#include "SegnoFuoco.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -131,26 +133,44 @@ void xpcmdbutton::UserControl_MouseMove(qint16 Button, qint16 Shift, float X, fl
     QPointer<xpcmdbutton> self(this);
     emit MouseMove(Button, Shift, X, Y);
     if (self)
-        paint_button(Button == 1 ? Premuto : Hover);
+        paint_button(Button == 1 || premutoDaTastiera() ? Premuto : Hover);
 }
 
 void xpcmdbutton::UserControl_MouseUp(qint16 Button, qint16 Shift, float X, float Y) {
     QPointer<xpcmdbutton> self(this);
     emit MouseUp(Button, Shift, X, Y);
     if (self)
-        show_button();
+        mostraRiposo();
 }
 
 void xpcmdbutton::puntatoreUscito() {
     QPointer<xpcmdbutton> self(this);
     emit MouseOut();
     if (self)
+        mostraRiposo();
+}
+
+void xpcmdbutton::mostraPressione(bool premuto) {
+    if (premuto)
+        paint_button(Premuto);
+    else
+        show_button();
+}
+
+void xpcmdbutton::mostraRiposo() {
+    if (premutoDaTastiera())
+        paint_button(Premuto);
+    else
         show_button();
 }
 
 void xpcmdbutton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(0, 0, m_superficie);
+    // Drawn over the face rather than into it: the face keeps the look it was given, and the mark comes and goes
+    // with the focus alone.
+    if (hasFocus())
+        SegnoFuoco::disegna(p, rettangoloFuoco(), ColoreCaption);
 }
 
 void xpcmdbutton::changeEvent(QEvent* e) {

@@ -43,6 +43,8 @@ public:
     qint16 cellaDipinta() const { return m_cellaDipinta; }
     // The resting look chosen by State (0 or 4).
     qint16 riposo() const { return m_riposo; }
+    // Where the focus mark runs on a focused button: four pixels inside the edges of the face, within the middle.
+    QRect rettangoloFuoco() const { return rect().adjusted(4, 4, -4, -4); }
 
     static inline const QColor ColoreCaption = QColor(0, 0, 0);
     static inline const QColor ColoreCaptionDisabilitato = QColor(161, 161, 146);
@@ -57,6 +59,7 @@ protected:
     void UserControl_Resize() override;
     void mostraAbilitato() override;
     void puntatoreUscito() override;
+    void mostraPressione(bool premuto) override;
 
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -67,6 +70,8 @@ private:
     void paint_button(qint16 cella);
     // Paints the resting look, or the disabled cell.
     void show_button();
+    // The resting look, or the pressed one while Space holds the button down.
+    void mostraRiposo();
     void coloraCaption();
     QFont fontAmbiente() const;
     QString nomeVisualizzato() const;

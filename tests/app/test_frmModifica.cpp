@@ -1,5 +1,6 @@
 // The draw editing window: browsing by the scroll rule, overwrite, delete and the find dialog.
 #include "ArchivioEstr.h"
+#include "ArchivioGiornaliero.h"
 #include "ConCornice.h"
 #include "NumberCell.h"
 #include "StampaQt.h"
@@ -28,17 +29,7 @@ class ModificaTest : public ConCornice {
 protected:
     // An archive of n draws, one a day from PrimaData, cell k of draw s holding (s + k) mod 90 + 1.
     void creaArchivio(int n) {
-        ArchivioEstr a;
-        for (int s = 1; s <= n; ++s) {
-            const QDate d = PrimaData.addDays(s - 1);
-            a.setByte(s, 0, 1, quint8(d.day()));
-            a.setByte(s, 0, 2, quint8(d.month()));
-            a.setByte(s, 0, 3, quint8(d.year() % 100));
-            a.setByte(s, 0, 4, quint8(d.year() / 100));
-            for (int k = 0; k < 55; ++k)
-                a.setByte(s, k / 5 + 1, k % 5 + 1, quint8((s + k) % 90 + 1));
-        }
-        ASSERT_TRUE(a.scriviIn(percorso("archivion71.dat")).ok);
+        ASSERT_TRUE(archivioGiornaliero(n, PrimaData).scriviIn(percorso("archivion71.dat")).ok);
     }
     void apri() {
         frame->findChild<QAction*>("mnu1Modifica")->trigger();

@@ -42,6 +42,13 @@ inline PrevisioneDaSalvare previsione(int estrazione, QList<int> ruote, int colp
     return p;
 }
 
+// A forecast of one ambata on one wheel.
+inline PrevisioneDaSalvare ambata(int estrazione, int ruota, int colpi, int numero) {
+    PrevisioneDaSalvare p = previsione(estrazione, {ruota}, colpi);
+    p.ambate = {numero};
+    return p;
+}
+
 // Writes bytes into a row of a slot from position 1 on.
 inline void scriviRiga(RecordMetodo& r, int slot, int riga, std::initializer_list<int> valori) {
     int pos = 1;

@@ -272,16 +272,106 @@ TEST_F(PulsanteTest, AMoveOutsideTheFaceStartsThePollButRaisesNothing) {
     EXPECT_TRUE(b->Timer1()->attiva());
 }
 
-TEST_F(PulsanteTest, KeysAreReportedAndNeverClick) {
+TEST_F(PulsanteTest, SpaceClicksOnItsReleaseAndNoOtherKeyClicks) {
     b->setFocus();
-    QTest::keyClick(b, Qt::Key_Space);
+    QTest::keyPress(b, Qt::Key_Space);
+    EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Premuto) << "the pressed look while Space is held";
+    EXPECT_EQ(registro.eventi, (QStringList{"KeyDown 32", "KeyPress 32"}));
+    QTest::keyRelease(b, Qt::Key_Space);
+    EXPECT_EQ(registro.eventi, (QStringList{"KeyDown 32", "KeyPress 32", "KeyUp 32", "Click"}));
+    EXPECT_EQ(registro.celleAllEvento.last(), xpcmdbutton::Normale) << "the face rests again before the click";
+
+    registro.azzera();
     QTest::keyClick(b, Qt::Key_Return);
     QTest::keyClick(b, Qt::Key_Escape);
     QTest::keyClick(b, 'a');
-    EXPECT_EQ(registro.eventi,
-              (QStringList{"KeyDown 32", "KeyPress 32", "KeyUp 32", "KeyDown 13", "KeyPress 13", "KeyUp 13",
-                           "KeyDown 27", "KeyPress 27", "KeyUp 27", "KeyDown 65", "KeyPress 97", "KeyUp 65"}));
+    QTest::keyClick(b, Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(b, Qt::Key_Space, Qt::AltModifier);
+    EXPECT_EQ(registro.eventi.filter("Click"), QStringList{});
+    EXPECT_EQ(registro.eventi.mid(0, 9),
+              (QStringList{"KeyDown 13", "KeyPress 13", "KeyUp 13", "KeyDown 27", "KeyPress 27", "KeyUp 27",
+                           "KeyDown 65", "KeyPress 97", "KeyUp 65"}));
     EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Normale);
+}
+
+// Space held down: X repeats it as releases and presses at one instant; the button stays pressed and clicks once,
+// when the key really goes up. A Space that the focus leaves behind, or a disabled button, clicks nothing.
+TEST_F(PulsanteTest, AHeldSpaceClicksOnceAndASpaceGivenUpClicksNever) {
+    b->setFocus();
+    auto tasto = [this](QEvent::Type t, quint64 istante, bool marcato = false) {
+        QKeyEvent e(t, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), marcato);
+        e.setTimestamp(istante);
+        QApplication::sendEvent(b, &e);
+    };
+    tasto(QEvent::KeyPress, 1000);
+    tasto(QEvent::KeyRelease, 1500);
+    tasto(QEvent::KeyPress, 1500);
+    tasto(QEvent::KeyRelease, 1540, true);
+    tasto(QEvent::KeyPress, 1540, true);
+    EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Premuto);
+    // The pointer passing over the face while the key is held keeps the pressed look.
+    mouse(b, QEvent::MouseMove, QPointF(20, 10), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Premuto);
+    tasto(QEvent::KeyRelease, 1580);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return registro.eventi.contains("Click"); }, 500));
+    EXPECT_EQ(registro.eventi.filter("Click").size(), 1);
+    EXPECT_EQ(registro.eventi.filter("KeyUp").size(), 1);
+    EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Normale);
+
+    auto* altro = new QLineEdit(finestra.get());
+    altro->show();
+    registro.azzera();
+    b->setFocus();
+    QTest::keyPress(b, Qt::Key_Space);
+    altro->setFocus(Qt::MouseFocusReason);
+    EXPECT_NE(b->cellaDipinta(), xpcmdbutton::Premuto);
+    QTest::keyRelease(altro, Qt::Key_Space);
+    EXPECT_EQ(registro.eventi.filter("Click"), QStringList{});
+
+    b->setFocus();
+    b->setEnabled(false);
+    QTest::keyClick(b, Qt::Key_Space);
+    EXPECT_EQ(registro.eventi.filter("Click"), QStringList{});
+    EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Disabilitato);
+}
+
+// A focused button shows the dotted focus mark four pixels inside its face, in the caption's colour, and assistive
+// tools read it as focused; name and role stay.
+TEST_F(PulsanteTest, AFocusedButtonShowsTheFocusMarkAndReadsAsFocused) {
+    b->setCaption("&Salva");
+    b->clearFocus();
+    const QRect r = b->rettangoloFuoco();
+    ASSERT_EQ(r, QRect(4, 4, 81, 17));
+    const auto punti = [&](const QImage& img) {
+        int neri = 0, altri = 0;
+        for (int x = r.left(); x <= r.right(); ++x)
+            (img.pixelColor(x, r.top()) == xpcmdbutton::ColoreCaption ? neri : altri)++;
+        return std::pair{neri, altri};
+    };
+    const QImage senza = b->grab().toImage();
+    EXPECT_EQ(punti(senza).first, 0);
+
+    b->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->state().focused);
+    EXPECT_TRUE(a->state().focusable);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Salva"));
+
+    const QImage con = b->grab().toImage();
+    // One pixel on, one off, along the whole top side; the face outside the mark is untouched.
+    EXPECT_EQ(punti(con).first, (r.width() + 1) / 2);
+    for (int x = r.left() + 1; x <= r.right(); x += 2)
+        EXPECT_EQ(con.pixelColor(x, r.top()), senza.pixelColor(x, r.top())) << x;
+    EXPECT_EQ(con.pixelColor(r.left(), r.bottom()), xpcmdbutton::ColoreCaption);
+    EXPECT_EQ(con.pixelColor(r.right(), r.top() + 2), xpcmdbutton::ColoreCaption);
+    EXPECT_EQ(con.pixelColor(2, 2), senza.pixelColor(2, 2));
+    EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Normale) << "the mark is no look of its own";
+
+    b->clearFocus();
+    EXPECT_FALSE(a->state().focused);
+    EXPECT_EQ(b->grab().toImage(), senza);
 }
 
 TEST_F(PulsanteTest, AHeldKeyRepeatsItsKeyDownAndGoesUpOnce) {
