@@ -146,6 +146,8 @@ xp_canvas::xp_canvas(QWidget* parent) : QWidget(parent), m_tastoTenuto(new Tasto
 
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    connect(m_tastoTenuto, &TastoTenuto::KeyDown, this, &xp_canvas::KeyDown);
+    connect(m_tastoTenuto, &TastoTenuto::KeyPress, this, &xp_canvas::KeyPress);
     connect(m_tastoTenuto, &TastoTenuto::KeyUp, this, [this](int tasto, Qt::KeyboardModifiers modificatori) {
         emit KeyUp(vb::codiceTasto(tasto), vb::tastiShift(modificatori));
     });
@@ -435,13 +437,7 @@ void xp_canvas::mouseReleaseEvent(QMouseEvent* e) {
 
 void xp_canvas::keyPressEvent(QKeyEvent* e) {
     e->accept();
-    QPointer<xp_canvas> self(this);
-    m_tastoTenuto->premuto(e); // a held-back KeyUp of another key goes first
-    if (!self)
-        return;
-    emit KeyDown(vb::codiceTasto(e->key()), vb::tastiShift(e->modifiers()));
-    if (self && !e->text().isEmpty())
-        emit KeyPress(qint16(e->text().at(0).unicode()));
+    m_tastoTenuto->giu(e);
 }
 
 void xp_canvas::keyReleaseEvent(QKeyEvent* e) {
