@@ -60,8 +60,10 @@ public:
 
     // Shows the active pieces again and lays out.
     void SetFocus();
-    // Paints the title's ends on `host` in the normal state and cuts the pixels of the transparent colour in its
-    // top rows out of its shape (see trans_region). The host is the skin's own.
+    // Shapes the host (the skin's own): its surface is read back (its background and its own painting, without
+    // the controls on it), in the normal state with the title's ends painted where the skin's lie, and every pixel
+    // of the transparent colour in its top rows is cut out of its shape (see trans_region). A maximized host gets
+    // no title ends and so normally keeps its whole rectangle. The skin never calls it itself.
     void make_trans(QWidget* host);
 
     // The working pieces the layout paints from, and the sets they are copied from.
