@@ -52,6 +52,8 @@ ControlloSkin::ControlloSkin(QWidget* parent, bool hoverDaSubito)
     m_lbl->setAutoFillBackground(false);
     inoltra(m_lbl, true);
     connect(m_hover, &SondaHover::uscito, this, [this] { puntatoreUscito(); });
+    connect(m_tastoTenuto, &TastoTenuto::KeyDown, this, &ControlloSkin::KeyDown);
+    connect(m_tastoTenuto, &TastoTenuto::KeyPress, this, &ControlloSkin::KeyPress);
     connect(m_tastoTenuto, &TastoTenuto::KeyUp, this, [this](int tasto, Qt::KeyboardModifiers modificatori) {
         QPointer<ControlloSkin> self(this);
         emit KeyUp(vb::codiceTasto(tasto), vb::tastiShift(modificatori));
@@ -186,12 +188,7 @@ void ControlloSkin::keyPressEvent(QKeyEvent* e) {
     // Keys are reported to the host; of them only Space acts, pressing the control as the mouse does.
     e->accept();
     QPointer<ControlloSkin> self(this);
-    m_tastoTenuto->premuto(e); // a held-back KeyUp of another key goes first
-    if (!self)
-        return;
-    emit KeyDown(vb::codiceTasto(e->key()), vb::tastiShift(e->modifiers()));
-    if (self && !e->text().isEmpty())
-        emit KeyPress(qint16(e->text().at(0).unicode()));
+    m_tastoTenuto->giu(e);
     // The host's handlers may have moved the focus away or disabled the control meanwhile.
     if (self && eSpazio(e) && !m_spazioPremuto && hasFocus() && isEnabled()) {
         m_spazioPremuto = true;

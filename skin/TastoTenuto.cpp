@@ -1,7 +1,10 @@
 // KeyUp once per held key.
 #include "TastoTenuto.h"
 
+#include "platform/CodiciVb.h"
+
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace {
 // Qt's own test for a repeat's press: within 10 ms of the release.
@@ -34,6 +37,16 @@ void TastoTenuto::premuto(const QKeyEvent* e) {
         return;
     }
     rilascia();
+}
+
+void TastoTenuto::giu(const QKeyEvent* e) {
+    QPointer<TastoTenuto> self(this);
+    premuto(e); // a held-back KeyUp of another key goes first
+    if (!self)
+        return;
+    emit KeyDown(vb::codiceTasto(e->key()), vb::tastiShift(e->modifiers()));
+    if (self && !e->text().isEmpty())
+        emit KeyPress(qint16(e->text().at(0).unicode()));
 }
 
 void TastoTenuto::rilascia() {

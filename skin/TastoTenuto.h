@@ -1,4 +1,5 @@
-// A held key goes up once: the KeyUp of the clickable skin controls, with the keyboard's auto-repeat left out.
+// Keys of the skin controls: KeyDown and KeyPress as a key goes down, and KeyUp once per held key, with the
+// keyboard's auto-repeat left out.
 #pragma once
 
 #include <QObject>
@@ -23,10 +24,15 @@ public:
     // A key went down: a held-back release of the same key at the same instant was a repeat and is dropped; any
     // other held-back release goes on first, so that the events keep their order.
     void premuto(const QKeyEvent* e);
+    // A key went down on the control: premuto, then the control's KeyDown and, for a character, its KeyPress, in
+    // the codes the controls' events carry. A handler may delete the control (and this with it) meanwhile.
+    void giu(const QKeyEvent* e);
     // Passes a held-back release on now (the focus is leaving).
     void rilascia();
 
 signals:
+    void KeyDown(qint16 KeyCode, qint16 Shift);
+    void KeyPress(qint16 KeyAscii);
     void KeyUp(int tasto, Qt::KeyboardModifiers modificatori);
 
 private:

@@ -1,18 +1,16 @@
 // Draws the skin controls' picture strips and writes them as PNG files into the folder given on the command line.
+#include "skin/art/ArteCanvas.h"
+#include "skin/art/Mescola.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QTextStream>
 #include <cmath>
+#include <utility>
 
 namespace {
-
-QColor mescola(const QColor& a, const QColor& b, double t) {
-    return QColor::fromRgbF(
-        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
 
 // One look of the push button: an outer line, two inner bands (top and bottom colour, blended down the sides)
 // and a face shaded from top to bottom.
@@ -93,10 +91,14 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    const QString file = dir.filePath(QStringLiteral("xpcmdbutton.png"));
-    if (!strisciaPulsante().save(file, "PNG")) {
-        err << "impossibile scrivere " << file << "\n";
-        return 1;
+    const std::pair<const char*, QImage> immagini[] = {{"xpcmdbutton.png", strisciaPulsante()},
+                                                       {"xp_canvas.png", foglioCanvas()}};
+    for (const auto& [nome, immagine] : immagini) {
+        const QString file = dir.filePath(QString::fromLatin1(nome));
+        if (!immagine.save(file, "PNG")) {
+            err << "impossibile scrivere " << file << "\n";
+            return 1;
+        }
     }
     return 0;
 }
