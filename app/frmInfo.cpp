@@ -1,7 +1,7 @@
 // The about box: the program's title.
-#include "frmInfo.h"
+#include "app/frmInfo.h"
 
-#include "Twips.h"
+#include "platform/core/Twips.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 // The library's entry object: the classes it offers and their creation.
-#include "LibreriaBrivo.h"
+#include "progressbar/LibreriaBrivo.h"
 
-#include "BrivoProgressBar.h"
+#include "progressbar/BrivoProgressBar.h"
 
 #include <QFile>
 #include <QJsonArray>

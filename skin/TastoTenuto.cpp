@@ -1,5 +1,5 @@
 // KeyUp once per held key.
-#include "TastoTenuto.h"
+#include "skin/TastoTenuto.h"
 
 #include <QKeyEvent>
 

@@ -1,8 +1,8 @@
 // Archive file layout, loading and writing.
-#include "ArchivioEstr.h"
+#include "app/archivio/ArchivioEstr.h"
 
-#include "ErroriFile.h"
-#include "Globals.h"
+#include "app/archivio/Globals.h"
+#include "platform/core/ErroriFile.h"
 
 #include <QFile>
 #include <QFileInfo>

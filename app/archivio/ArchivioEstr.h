@@ -1,7 +1,7 @@
 // The draw archive archivion71.dat: 15000 slots of a date row and eleven wheel rows, five bytes each.
 #pragma once
 
-#include "SalvaAtomico.h"
+#include "platform/core/SalvaAtomico.h"
 
 #include <QByteArray>
 #include <QDate>

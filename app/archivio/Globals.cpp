@@ -1,5 +1,5 @@
 // Program folder and Lotto functions.
-#include "Globals.h"
+#include "app/archivio/Globals.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 // The archive download over Qt Network, waited for in a local event loop.
-#include "Scaricamento.h"
+#include "app/archivio/Scaricamento.h"
 
-#include "ArchivioEstr.h"
-#include "Globals.h"
-#include "SalvaAtomico.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/Globals.h"
+#include "platform/core/SalvaAtomico.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>

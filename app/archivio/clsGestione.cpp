@@ -1,5 +1,5 @@
 // Archive store operations.
-#include "clsGestione.h"
+#include "app/archivio/clsGestione.h"
 
 #include <QDate>
 #include <cmath>

@@ -1,8 +1,8 @@
 // The archive store: append, overwrite, show, delete and find draws in archivion71.dat.
 #pragma once
 
-#include "ArchivioEstr.h"
-#include "FormEstrazione.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/FormEstrazione.h"
 
 #include <QString>
 #include <optional>

@@ -1,9 +1,9 @@
 // The download window: its controls and its two operations.
-#include "frmAggiornamento.h"
+#include "app/finestre/frmAggiornamento.h"
 
-#include "MessageBox.h"
-#include "PopPulsante.h"
-#include "Twips.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/MessageBox.h"
+#include "platform/finestre/PopPulsante.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>

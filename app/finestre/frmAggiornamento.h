@@ -1,8 +1,8 @@
 // The download window "Aggiornamento via Internet": fetches the second server's file with a progress bar.
 #pragma once
 
-#include "MdiFrame.h"
-#include "Scaricamento.h"
+#include "app/archivio/Scaricamento.h"
+#include "platform/finestre/MdiFrame.h"
 
 class PopPulsante;
 class QProgressBar;

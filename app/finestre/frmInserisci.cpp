@@ -1,13 +1,13 @@
 // The draw entry window.
-#include "frmInserisci.h"
+#include "app/finestre/frmInserisci.h"
 
-#include "ControlliFinestra.h"
-#include "DatePicker.h"
-#include "MessageBox.h"
-#include "NumberCell.h"
-#include "Twips.h"
-#include "clsGestione.h"
-#include "xpcmdbutton.h"
+#include "app/archivio/clsGestione.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/ControlliFinestra.h"
+#include "platform/finestre/DatePicker.h"
+#include "platform/finestre/MessageBox.h"
+#include "platform/finestre/NumberCell.h"
+#include "skin/xpcmdbutton.h"
 
 #include <QDate>
 

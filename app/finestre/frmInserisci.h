@@ -1,9 +1,9 @@
 // The draw entry window: a new draw's date and 55 numbers, checked cell by cell and appended to the archive.
 #pragma once
 
-#include "FormEstrazione.h"
-#include "GrigliaEstr.h"
-#include "MdiFrame.h"
+#include "app/archivio/FormEstrazione.h"
+#include "app/archivio/vista/GrigliaEstr.h"
+#include "platform/finestre/MdiFrame.h"
 
 class DatePicker;
 class xpcmdbutton;

@@ -1,14 +1,14 @@
 // The draw editing window.
-#include "frmModifica.h"
+#include "app/finestre/frmModifica.h"
 
-#include "ArchivioEstr.h"
-#include "CercaEstrazione.h"
-#include "ControlliFinestra.h"
-#include "MessageBox.h"
-#include "NumberCell.h"
-#include "Twips.h"
-#include "clsGestione.h"
-#include "xpcmdbutton.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/clsGestione.h"
+#include "app/archivio/vista/CercaEstrazione.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/ControlliFinestra.h"
+#include "platform/finestre/MessageBox.h"
+#include "platform/finestre/NumberCell.h"
+#include "skin/xpcmdbutton.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

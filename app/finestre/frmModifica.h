@@ -1,7 +1,7 @@
 // The draw editing window: browse the archive with a scroll bar, overwrite or delete the draw shown, find a draw.
 #pragma once
 
-#include "FinestraEstrazione.h"
+#include "app/archivio/vista/FinestraEstrazione.h"
 
 class QLabel;
 class QScrollBar;

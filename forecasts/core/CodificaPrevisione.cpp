@@ -1,7 +1,7 @@
 // Encoding of one forecast into its slot.
-#include "CodificaPrevisione.h"
+#include "forecasts/core/CodificaPrevisione.h"
 
-#include "FileMetodi.h"
+#include "forecasts/core/FileMetodi.h"
 
 #include <optional>
 

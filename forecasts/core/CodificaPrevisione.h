@@ -1,7 +1,7 @@
 // Storing one forecast, already parsed from the editor's fields, into a slot of a method record.
 #pragma once
 
-#include "RecordMetodo.h"
+#include "forecasts/core/RecordMetodo.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 // Method files: the folder listing, whole-file reads and writes, and the decoding of one slot.
-#include "FileMetodi.h"
+#include "forecasts/core/FileMetodi.h"
 
-#include "ErroriFile.h"
-#include "Globals.h"
+#include "app/archivio/Globals.h"
+#include "platform/core/ErroriFile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,9 +1,9 @@
 // Method files in the folder Metodi: listing, reading, writing and loading one forecast.
 #pragma once
 
-#include "PrevCorrente.h"
-#include "RecordMetodo.h"
-#include "SalvaAtomico.h"
+#include "forecasts/core/PrevCorrente.h"
+#include "forecasts/core/RecordMetodo.h"
+#include "platform/core/SalvaAtomico.h"
 
 #include <QString>
 #include <QStringList>

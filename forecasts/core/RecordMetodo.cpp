@@ -1,5 +1,5 @@
 // Method record: conversion from and to the file's bytes.
-#include "RecordMetodo.h"
+#include "forecasts/core/RecordMetodo.h"
 
 #include <algorithm>
 

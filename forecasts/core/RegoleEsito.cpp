@@ -1,5 +1,5 @@
 // The outcome rules.
-#include "RegoleEsito.h"
+#include "forecasts/core/RegoleEsito.h"
 
 #include <algorithm>
 

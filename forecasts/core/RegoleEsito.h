@@ -2,9 +2,9 @@
 // superiori checks, shared by the check, the scans and the statistics run.
 #pragma once
 
-#include "ArchivioEstr.h"
-#include "PrevCorrente.h"
-#include "ReporterEsito.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "forecasts/core/PrevCorrente.h"
+#include "forecasts/core/ReporterEsito.h"
 
 #include <vector>
 

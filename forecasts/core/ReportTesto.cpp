@@ -1,7 +1,7 @@
 // Text report writer.
-#include "ReportTesto.h"
+#include "forecasts/core/ReportTesto.h"
 
-#include "ErroriFile.h"
+#include "platform/core/ErroriFile.h"
 
 ReportTesto::ReportTesto(const QString& path) : m_file(path) {
     // Made anew rather than emptied in place: a file truncated and written again is flushed to disk by the

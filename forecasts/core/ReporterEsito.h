@@ -1,7 +1,7 @@
 // What an engine does with the hits of the outcome rules: write a report line, build a text, count.
 #pragma once
 
-#include "Colpito.h"
+#include "forecasts/core/Colpito.h"
 
 // The rules call colpito() once per hit, at the moment they find it, in the order of the rules: within a
 // colpo the ambate (by ambata, then wheel), the ambi secchi (by pair: the first wheel with its all-wheels

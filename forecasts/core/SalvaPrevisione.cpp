@@ -1,7 +1,7 @@
 // The editor's save and delete on the method files.
-#include "SalvaPrevisione.h"
+#include "forecasts/core/SalvaPrevisione.h"
 
-#include "FileMetodi.h"
+#include "forecasts/core/FileMetodi.h"
 
 namespace {
 

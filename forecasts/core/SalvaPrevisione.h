@@ -1,7 +1,7 @@
 // Saving and deleting a forecast in its method file: every check is made before the one write of the file.
 #pragma once
 
-#include "TestiPrevisione.h"
+#include "forecasts/core/TestiPrevisione.h"
 
 #include <QString>
 #include <optional>

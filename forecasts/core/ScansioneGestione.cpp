@@ -1,9 +1,9 @@
 // The in-play and winners scans and their reports.
-#include "ScansioneGestione.h"
+#include "forecasts/core/ScansioneGestione.h"
 
-#include "FileMetodi.h"
-#include "Globals.h"
-#include "TestiEsito.h"
+#include "app/archivio/Globals.h"
+#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/TestiEsito.h"
 
 ScansioneGestione::ScansioneGestione() : m_archivio(ArchivioEstr::carica(&m_erroreArchivio).value_or(ArchivioEstr())) {}
 

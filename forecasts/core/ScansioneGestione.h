@@ -2,11 +2,11 @@
 // PrevGioco.txt (no hit yet) or Vincenti.txt (first hit within the last N draws).
 #pragma once
 
-#include "ArchivioEstr.h"
-#include "FormScansione.h"
-#include "PrevCorrente.h"
-#include "RegoleEsito.h"
-#include "ReportTesto.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "forecasts/core/FormScansione.h"
+#include "forecasts/core/PrevCorrente.h"
+#include "forecasts/core/RegoleEsito.h"
+#include "forecasts/core/ReportTesto.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Report texts shared by the engines.
-#include "TestiEsito.h"
+#include "forecasts/core/TestiEsito.h"
 
-#include "Globals.h"
+#include "app/archivio/Globals.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the line of one hit.
 #pragma once
 
-#include "Colpito.h"
-#include "PrevCorrente.h"
+#include "forecasts/core/Colpito.h"
+#include "forecasts/core/PrevCorrente.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // Reading the editor's texts into a forecast, and rebuilding them from a slot.
-#include "TestiPrevisione.h"
+#include "forecasts/core/TestiPrevisione.h"
 
-#include "FileMetodi.h"
-#include "Globals.h"
+#include "app/archivio/Globals.h"
+#include "forecasts/core/FileMetodi.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // The forecast editor's texts: read into a forecast to store, and rebuilt from a stored slot.
 #pragma once
 
-#include "CodificaPrevisione.h"
-#include "RecordMetodo.h"
+#include "forecasts/core/CodificaPrevisione.h"
+#include "forecasts/core/RecordMetodo.h"
 
 #include <QString>
 

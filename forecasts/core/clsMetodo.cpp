@@ -1,9 +1,9 @@
 // Check engine and its report.
-#include "clsMetodo.h"
+#include "forecasts/core/clsMetodo.h"
 
-#include "FileMetodi.h"
-#include "Globals.h"
-#include "TestiEsito.h"
+#include "app/archivio/Globals.h"
+#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/TestiEsito.h"
 
 clsMetodo::clsMetodo()
     : m_archivio(ArchivioEstr::carica(&m_erroreArchivio).value_or(ArchivioEstr())),

@@ -1,10 +1,10 @@
 // The check engine: the forecasts calculated at one draw, checked over their colpi, written to Esiti.txt.
 #pragma once
 
-#include "ArchivioEstr.h"
-#include "PrevCorrente.h"
-#include "RegoleEsito.h"
-#include "ReportTesto.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "forecasts/core/PrevCorrente.h"
+#include "forecasts/core/RegoleEsito.h"
+#include "forecasts/core/ReportTesto.h"
 
 #include <QString>
 #include <optional>

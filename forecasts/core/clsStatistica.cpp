@@ -1,9 +1,9 @@
 // The statistics engine and its three reports.
-#include "clsStatistica.h"
+#include "forecasts/core/clsStatistica.h"
 
-#include "FileMetodi.h"
-#include "Globals.h"
-#include "TestiEsito.h"
+#include "app/archivio/Globals.h"
+#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/TestiEsito.h"
 
 #include <QLocale>
 #include <algorithm>

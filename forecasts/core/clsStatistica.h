@@ -2,12 +2,12 @@
 // PrevGioco.txt.
 #pragma once
 
-#include "ArchivioEstr.h"
-#include "FormStatistica.h"
-#include "PrevCorrente.h"
-#include "RecordMetodo.h"
-#include "RegoleEsito.h"
-#include "ReportTesto.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "forecasts/core/FormStatistica.h"
+#include "forecasts/core/PrevCorrente.h"
+#include "forecasts/core/RecordMetodo.h"
+#include "forecasts/core/RegoleEsito.h"
+#include "forecasts/core/ReportTesto.h"
 
 #include <QString>
 #include <QStringList>

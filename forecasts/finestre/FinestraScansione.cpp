@@ -1,14 +1,14 @@
 // The common part of the in-play and winners windows.
-#include "FinestraScansione.h"
+#include "forecasts/finestre/FinestraScansione.h"
 
-#include "ComboModificabile.h"
-#include "ControlHost.h"
-#include "Globals.h"
-#include "MessageBox.h"
-#include "StampaReport.h"
-#include "Twips.h"
-#include "VisoreReport.h"
-#include "xpcmdbutton.h"
+#include "app/archivio/Globals.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/ComboModificabile.h"
+#include "platform/finestre/ControlHost.h"
+#include "platform/finestre/MessageBox.h"
+#include "platform/finestre/StampaReport.h"
+#include "platform/finestre/VisoreReport.h"
+#include "skin/xpcmdbutton.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

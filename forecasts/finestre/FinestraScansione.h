@@ -2,9 +2,9 @@
 // for it, the buttons, the progress bar, and the scan routine with its guard against a second scan meanwhile.
 #pragma once
 
-#include "HostedControl.h"
-#include "MdiFrame.h"
-#include "ScansioneGestione.h"
+#include "forecasts/core/ScansioneGestione.h"
+#include "platform/finestre/HostedControl.h"
+#include "platform/finestre/MdiFrame.h"
 
 #include <QPoint>
 #include <array>

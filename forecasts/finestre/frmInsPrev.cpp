@@ -1,18 +1,18 @@
 // The forecast editor.
-#include "frmInsPrev.h"
+#include "forecasts/finestre/frmInsPrev.h"
 
-#include "ArchivioEstr.h"
-#include "ColoreVb.h"
-#include "ComboModificabile.h"
-#include "ControlliFinestra.h"
-#include "FileMetodi.h"
-#include "Globals.h"
-#include "MessageBox.h"
-#include "NumberCell.h"
-#include "SalvaPrevisione.h"
-#include "Twips.h"
-#include "clsGestione.h"
-#include "xpcmdbutton.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/Globals.h"
+#include "app/archivio/clsGestione.h"
+#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/SalvaPrevisione.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/ColoreVb.h"
+#include "platform/finestre/ComboModificabile.h"
+#include "platform/finestre/ControlliFinestra.h"
+#include "platform/finestre/MessageBox.h"
+#include "platform/finestre/NumberCell.h"
+#include "skin/xpcmdbutton.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,8 +1,8 @@
 // The forecast editor: files a forecast calculated at the draw shown into a method, changes or deletes one.
 #pragma once
 
-#include "FinestraEstrazione.h"
-#include "TestiPrevisione.h"
+#include "app/archivio/vista/FinestraEstrazione.h"
+#include "forecasts/core/TestiPrevisione.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // its three counters and its report.
 #pragma once
 
-#include "FinestraEstrazione.h"
+#include "app/archivio/vista/FinestraEstrazione.h"
 
 class ComboModificabile;
 class QGroupBox;

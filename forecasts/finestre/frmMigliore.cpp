@@ -1,12 +1,12 @@
 // The result viewer: its caption by the report it shows, and the report read again at every activation.
-#include "frmMigliore.h"
+#include "forecasts/finestre/frmMigliore.h"
 
-#include "ControlHost.h"
-#include "ControlliFinestra.h"
-#include "Globals.h"
-#include "Twips.h"
-#include "VisoreReport.h"
-#include "clsStatistica.h"
+#include "app/archivio/Globals.h"
+#include "forecasts/core/clsStatistica.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/ControlHost.h"
+#include "platform/finestre/ControlliFinestra.h"
+#include "platform/finestre/VisoreReport.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 // The statistics result viewer: the winning and negative forecasts of the last run, or those still in play.
 #pragma once
 
-#include "HostedControl.h"
-#include "MdiFrame.h"
+#include "platform/finestre/HostedControl.h"
+#include "platform/finestre/MdiFrame.h"
 
 class QPushButton;
 class VisoreReport;

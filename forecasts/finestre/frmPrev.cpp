@@ -1,5 +1,5 @@
 // The in-play window.
-#include "frmPrev.h"
+#include "forecasts/finestre/frmPrev.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The in-play window "Previsioni in Gioco": the forecasts still open at the end of the archive without a hit.
 #pragma once
 
-#include "FinestraScansione.h"
+#include "forecasts/finestre/FinestraScansione.h"
 
 class frmPrev : public FinestraScansione {
     Q_OBJECT

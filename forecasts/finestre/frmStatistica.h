@@ -1,9 +1,9 @@
 // The statistics window "Statistica": methods and range of draws, the run, its summary and the result buttons.
 #pragma once
 
-#include "AvvisoArchivio.h"
-#include "HostedControl.h"
-#include "MdiFrame.h"
+#include "app/archivio/vista/AvvisoArchivio.h"
+#include "platform/finestre/HostedControl.h"
+#include "platform/finestre/MdiFrame.h"
 
 #include <QtGlobal>
 #include <optional>

@@ -1,11 +1,11 @@
 // The winners window.
-#include "frmVinc.h"
+#include "forecasts/finestre/frmVinc.h"
 
-#include "ComboModificabile.h"
-#include "ControlliFinestra.h"
-#include "Twips.h"
-#include "UpDown.h"
-#include "VisoreReport.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/ComboModificabile.h"
+#include "platform/finestre/ControlliFinestra.h"
+#include "platform/finestre/UpDown.h"
+#include "platform/finestre/VisoreReport.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

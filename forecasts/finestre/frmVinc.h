@@ -2,7 +2,7 @@
 // N chosen with a spinner.
 #pragma once
 
-#include "FinestraScansione.h"
+#include "forecasts/finestre/FinestraScansione.h"
 
 class QLineEdit;
 class UpDown;

@@ -1,5 +1,5 @@
 // Process set-up at start.
-#include "AvvioProcesso.h"
+#include "platform/core/AvvioProcesso.h"
 
 #include <QtGlobal>
 

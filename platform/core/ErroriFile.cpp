@@ -1,5 +1,5 @@
 // File errors told in Italian.
-#include "ErroriFile.h"
+#include "platform/core/ErroriFile.h"
 
 #include <QDir>
 #include <QFileDevice>

@@ -1,5 +1,5 @@
 // Property bag storage and its JSON form.
-#include "PropertyBag.h"
+#include "platform/core/PropertyBag.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

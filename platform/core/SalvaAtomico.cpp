@@ -1,7 +1,7 @@
 // Whole-file writes through QSaveFile.
-#include "SalvaAtomico.h"
+#include "platform/core/SalvaAtomico.h"
 
-#include "ErroriFile.h"
+#include "platform/core/ErroriFile.h"
 
 #include <QFile>
 #include <QFileInfo>

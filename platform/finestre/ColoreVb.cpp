@@ -1,5 +1,5 @@
 // Stored colour values to Qt colours.
-#include "ColoreVb.h"
+#include "platform/finestre/ColoreVb.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,5 +1,5 @@
 // The editable combo box that keeps what was typed.
-#include "ComboModificabile.h"
+#include "platform/finestre/ComboModificabile.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

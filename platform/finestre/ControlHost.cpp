@@ -1,8 +1,8 @@
 // The control host: finds control libraries by their metadata, loads them and creates their controls.
-#include "ControlHost.h"
+#include "platform/finestre/ControlHost.h"
 
-#include "MessageBox.h"
-#include "Twips.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // Creates controls from the libraries in the program's controls folder, by class identifier.
 #pragma once
 
-#include "HostedControl.h"
-#include "PropertyBag.h"
+#include "platform/core/PropertyBag.h"
+#include "platform/finestre/HostedControl.h"
 
 #include <QList>
 #include <QRect>

@@ -1,7 +1,7 @@
 // Common controls of the draw windows.
-#include "ControlliFinestra.h"
+#include "platform/finestre/ControlliFinestra.h"
 
-#include "Twips.h"
+#include "platform/core/Twips.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // the reload that replaces a window by a fresh one.
 #pragma once
 
-#include "MdiFrame.h"
+#include "platform/finestre/MdiFrame.h"
 
 #include <QList>
 #include <QRect>

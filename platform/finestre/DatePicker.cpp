@@ -1,5 +1,5 @@
 // Date picker on QDateEdit.
-#include "DatePicker.h"
+#include "platform/finestre/DatePicker.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,5 +1,5 @@
 // Font substitutions: Liberation and DejaVu stand in for the Windows faces.
-#include "Fonts.h"
+#include "platform/finestre/Fonts.h"
 
 #include <QFont>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // A hosted control: late-bound properties and visibility.
-#include "HostedControl.h"
+#include "platform/finestre/HostedControl.h"
 
 #include <QMetaObject>
 

@@ -1,7 +1,7 @@
 // Frame and child windows on QMdiArea.
-#include "MdiFrame.h"
+#include "platform/finestre/MdiFrame.h"
 
-#include "Twips.h"
+#include "platform/core/Twips.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>

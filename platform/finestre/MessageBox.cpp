@@ -1,7 +1,7 @@
 // Message and input boxes on Qt, in Italian.
-#include "MessageBox.h"
+#include "platform/finestre/MessageBox.h"
 
-#include "TitoloEsatto.h"
+#include "platform/finestre/TitoloEsatto.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,5 +1,5 @@
 // Masked number cell with a validate-on-leave hook.
-#include "NumberCell.h"
+#include "platform/finestre/NumberCell.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>

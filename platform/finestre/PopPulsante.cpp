@@ -1,5 +1,5 @@
 // The picture push button on QPushButton.
-#include "PopPulsante.h"
+#include "platform/finestre/PopPulsante.h"
 
 PopPulsante::PopPulsante(QWidget* parent) : QPushButton(parent) {
     connect(this, &QPushButton::clicked, this, &PopPulsante::Click);

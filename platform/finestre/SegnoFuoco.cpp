@@ -1,5 +1,5 @@
 // The focus mark.
-#include "SegnoFuoco.h"
+#include "platform/finestre/SegnoFuoco.h"
 
 #include <QEvent>
 #include <QPainter>

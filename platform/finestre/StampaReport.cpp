@@ -1,8 +1,8 @@
 // Printing a report on the default printer, or on a PDF file for the tests.
-#include "StampaReport.h"
+#include "platform/finestre/StampaReport.h"
 
-#include "MessageBox.h"
-#include "VisoreReport.h"
+#include "platform/finestre/MessageBox.h"
+#include "platform/finestre/VisoreReport.h"
 
 #include <QFileInfo>
 #include <QPrinter>

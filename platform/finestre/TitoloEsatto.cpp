@@ -1,5 +1,5 @@
 // Exact window titles: Qt's title, then on X11 the name property written again as given.
-#include "TitoloEsatto.h"
+#include "platform/finestre/TitoloEsatto.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // The spinner.
-#include "UpDown.h"
+#include "platform/finestre/UpDown.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

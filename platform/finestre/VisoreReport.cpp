@@ -1,5 +1,5 @@
 // The report viewer: loading a report and printing all of it.
-#include "VisoreReport.h"
+#include "platform/finestre/VisoreReport.h"
 
 #include <QFile>
 #include <QPrinter>

@@ -1,12 +1,12 @@
 // The frame's "&Aggiorna via Internet" item: the download, its message, and the windows left as they were.
-#include "AggiornaViaInternet.h"
-#include "ArchivioEstr.h"
-#include "CartellaTemporanea.h"
-#include "Finestre.h"
-#include "FintaFinestra.h"
-#include "ServerHttpProva.h"
-#include "clsGestione.h"
-#include "frmPrincipale.h"
+#include "app/AggiornaViaInternet.h"
+#include "app/Finestre.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/clsGestione.h"
+#include "app/frmPrincipale.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/FintaFinestra.h"
+#include "tests/support/ServerHttpProva.h"
 
 #include <QAction>
 #include <QApplication>

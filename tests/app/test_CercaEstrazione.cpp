@@ -1,7 +1,7 @@
 // The find dialog: what an answer reads as, and the boxes and actions that follow it.
-#include "CartellaTemporanea.h"
-#include "CercaEstrazione.h"
-#include "FintaFinestra.h"
+#include "app/archivio/vista/CercaEstrazione.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/FintaFinestra.h"
 
 using Tipo = CercaEstrazione::Risposta::Tipo;
 

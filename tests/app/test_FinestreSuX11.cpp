@@ -1,13 +1,13 @@
 // What the X window system gets from the program: window titles exactly as given, and the activation of child
 // windows when the user goes to another program and comes back. Runs on an X server of its own.
-#include "ArchivioEstr.h"
-#include "CartellaTemporanea.h"
-#include "ClientX.h"
-#include "Finestre.h"
-#include "NumberCell.h"
-#include "ServerX.h"
-#include "frmModifica.h"
-#include "frmPrincipale.h"
+#include "app/Finestre.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "app/finestre/frmModifica.h"
+#include "app/frmPrincipale.h"
+#include "platform/finestre/NumberCell.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/ClientX.h"
+#include "tests/support/ServerX.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // Wheel short names, Fuori90, and how messages name the files of the program folder.
-#include "Globals.h"
+#include "app/archivio/Globals.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The archive download against a server on loopback: what replaces the archive and what leaves it alone.
-#include "ArchivioEstr.h"
-#include "CartellaTemporanea.h"
-#include "LimiteFile.h"
-#include "Scaricamento.h"
-#include "ServerHttpProva.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/Scaricamento.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/LimiteFile.h"
+#include "tests/support/ServerHttpProva.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,19 +1,19 @@
 // The draw windows and the frame's menus with the keyboard alone: a draw typed and saved, browsed, overwritten,
 // deleted and found, and every menu opened from an entry window whose first cell is still empty.
-#include "ArchivioEstr.h"
-#include "ArchivioGiornaliero.h"
-#include "ConCornice.h"
-#include "DatePicker.h"
-#include "Globals.h"
-#include "NumberCell.h"
-#include "frmInfo.h"
-#include "frmInsPrev.h"
-#include "frmInserisci.h"
-#include "frmMetodo.h"
-#include "frmModifica.h"
-#include "frmPrev.h"
-#include "frmStatistica.h"
-#include "xpcmdbutton.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/Globals.h"
+#include "app/finestre/frmInserisci.h"
+#include "app/finestre/frmModifica.h"
+#include "app/frmInfo.h"
+#include "forecasts/finestre/frmInsPrev.h"
+#include "forecasts/finestre/frmMetodo.h"
+#include "forecasts/finestre/frmPrev.h"
+#include "forecasts/finestre/frmStatistica.h"
+#include "platform/finestre/DatePicker.h"
+#include "platform/finestre/NumberCell.h"
+#include "skin/xpcmdbutton.h"
+#include "tests/support/ArchivioGiornaliero.h"
+#include "tests/support/ConCornice.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // Archive file layout and the store's operations.
-#include "CartellaTemporanea.h"
-#include "FintaFinestra.h"
-#include "LimiteFile.h"
-#include "SenzaPrivilegi.h"
-#include "clsGestione.h"
+#include "app/archivio/clsGestione.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/FintaFinestra.h"
+#include "tests/support/LimiteFile.h"
+#include "tests/support/SenzaPrivilegi.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
 // The download window: its controls, the second server's file and the cancel button.
-#include "CartellaTemporanea.h"
-#include "ServerHttpProva.h"
-#include "Twips.h"
-#include "frmAggiornamento.h"
+#include "app/finestre/frmAggiornamento.h"
+#include "platform/core/Twips.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/ServerHttpProva.h"
 
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
-#include "PopPulsante.h"
+#include "platform/finestre/PopPulsante.h"
 
 class AggiornamentoTest : public CartellaTemporanea {
 protected:

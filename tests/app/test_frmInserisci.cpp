@@ -1,13 +1,13 @@
 // The draw entry window: layout, the cell check on leaving a cell, the save and its refusals.
-#include "ArchivioEstr.h"
-#include "ConCornice.h"
-#include "DatePicker.h"
-#include "NumberCell.h"
-#include "StampaQt.h"
-#include "Twips.h"
-#include "frmInserisci.h"
-#include "frmModifica.h"
-#include "xpcmdbutton.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "app/finestre/frmInserisci.h"
+#include "app/finestre/frmModifica.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/DatePicker.h"
+#include "platform/finestre/NumberCell.h"
+#include "skin/xpcmdbutton.h"
+#include "tests/support/ConCornice.h"
+#include "tests/support/StampaQt.h"
 
 #include <QAction>
 #include <QLabel>

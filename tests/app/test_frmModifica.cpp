@@ -1,12 +1,12 @@
 // The draw editing window: browsing by the scroll rule, overwrite, delete and the find dialog.
-#include "ArchivioEstr.h"
-#include "ArchivioGiornaliero.h"
-#include "ConCornice.h"
-#include "NumberCell.h"
-#include "StampaQt.h"
-#include "Twips.h"
-#include "frmModifica.h"
-#include "xpcmdbutton.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "app/finestre/frmModifica.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/NumberCell.h"
+#include "skin/xpcmdbutton.h"
+#include "tests/support/ArchivioGiornaliero.h"
+#include "tests/support/ConCornice.h"
+#include "tests/support/StampaQt.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The main frame: menus, toolbar, shared settings, child windows and the stop.
-#include "CartellaTemporanea.h"
-#include "Twips.h"
-#include "frmInfo.h"
-#include "frmPrincipale.h"
-#include "frmSplash.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "platform/core/Twips.h"
+#include "app/frmInfo.h"
+#include "app/frmPrincipale.h"
+#include "app/frmSplash.h"
 
 #include <QAction>
 #include <QLabel>

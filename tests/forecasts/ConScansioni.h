@@ -2,12 +2,12 @@
 // and helpers to act while a scan yields.
 #pragma once
 
-#include "ConCornice.h"
-#include "FinestraScansione.h"
-#include "StampaQt.h"
-#include "StampaReport.h"
-#include "SupportoMetodi.h"
-#include "xpcmdbutton.h"
+#include "forecasts/finestre/FinestraScansione.h"
+#include "platform/finestre/StampaReport.h"
+#include "skin/xpcmdbutton.h"
+#include "tests/forecasts/SupportoMetodi.h"
+#include "tests/support/ConCornice.h"
+#include "tests/support/StampaQt.h"
 
 #include <QAction>
 #include <QComboBox>

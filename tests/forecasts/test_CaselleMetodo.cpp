@@ -1,7 +1,7 @@
 // The editable method box of every window that has one (check, in-play and winners scans, statistics, forecast
 // editor): what the user types stays as typed, and Enter runs nothing.
-#include "ConCornice.h"
-#include "SupportoMetodi.h"
+#include "tests/forecasts/SupportoMetodi.h"
+#include "tests/support/ConCornice.h"
 
 #include <QAction>
 #include <QComboBox>

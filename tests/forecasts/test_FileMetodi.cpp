@@ -1,10 +1,10 @@
 // Method files: layout, listing, reading and writing, decoding of a slot and encoding of a forecast.
-#include "CartellaTemporanea.h"
-#include "CodificaPrevisione.h"
-#include "FileMetodi.h"
-#include "SenzaPrivilegi.h"
-#include "SupportoMetodi.h"
-#include "Tubo.h"
+#include "forecasts/core/CodificaPrevisione.h"
+#include "forecasts/core/FileMetodi.h"
+#include "tests/forecasts/SupportoMetodi.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/SenzaPrivilegi.h"
+#include "tests/support/Tubo.h"
 
 #include <QFileInfo>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 // The outcome rules: play window, colpo loop, the order of hits and rules A, B and C.
-#include "RegoleEsito.h"
-#include "SupportoMetodi.h"
-#include "TestiEsito.h"
+#include "forecasts/core/RegoleEsito.h"
+#include "forecasts/core/TestiEsito.h"
+#include "tests/forecasts/SupportoMetodi.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The text report writer: why a report could not be made or written, in Italian.
-#include "CartellaTemporanea.h"
-#include "ErroriFile.h"
-#include "LimiteFile.h"
-#include "ReportTesto.h"
+#include "forecasts/core/ReportTesto.h"
+#include "platform/core/ErroriFile.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/LimiteFile.h"
 
 #include <cerrno>
 

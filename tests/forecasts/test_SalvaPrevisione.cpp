@@ -1,11 +1,11 @@
 // Saving and deleting forecasts in method files: the order of the checks, the slot chosen, nothing written on a
 // refusal; and the methods a first start creates.
-#include "CartellaTemporanea.h"
-#include "FileMetodi.h"
-#include "LimiteFile.h"
-#include "SalvaPrevisione.h"
-#include "SupportoMetodi.h"
-#include "Tubo.h"
+#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/SalvaPrevisione.h"
+#include "tests/forecasts/SupportoMetodi.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/LimiteFile.h"
+#include "tests/support/Tubo.h"
 
 #include <QFileInfo>
 

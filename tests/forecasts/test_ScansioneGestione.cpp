@@ -1,11 +1,11 @@
 // The in-play and winners scans: which forecasts they select and report, the whole report files, the window they
 // drive (progress, yields, end state) and the ways a scan ends early.
-#include "CartellaTemporanea.h"
-#include "FileMetodi.h"
-#include "LimiteFile.h"
-#include "ScansioneGestione.h"
-#include "SupportoMetodi.h"
-#include "Tubo.h"
+#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/ScansioneGestione.h"
+#include "tests/forecasts/SupportoMetodi.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/LimiteFile.h"
+#include "tests/support/Tubo.h"
 
 #include <QFileInfo>
 #include <functional>

@@ -1,15 +1,15 @@
 // The forecast windows with the keyboard alone: a draw checked in the check window, a forecast filed, changed and
 // deleted, the scans with "Scegli", statistics run, stopped and run again with its result viewer, and printing
 // answered No.
-#include "ConScansioni.h"
-#include "Globals.h"
-#include "VisoreReport.h"
-#include "frmInsPrev.h"
-#include "frmMetodo.h"
-#include "frmMigliore.h"
-#include "frmPrev.h"
-#include "frmStatistica.h"
-#include "frmVinc.h"
+#include "app/archivio/Globals.h"
+#include "forecasts/finestre/frmInsPrev.h"
+#include "forecasts/finestre/frmMetodo.h"
+#include "forecasts/finestre/frmMigliore.h"
+#include "forecasts/finestre/frmPrev.h"
+#include "forecasts/finestre/frmStatistica.h"
+#include "forecasts/finestre/frmVinc.h"
+#include "platform/finestre/VisoreReport.h"
+#include "tests/forecasts/ConScansioni.h"
 
 #include <QFileInfo>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The editor's texts: reading them into a forecast in the order of the save, and rebuilding them from a slot.
-#include "CodificaPrevisione.h"
-#include "FileMetodi.h"
-#include "SupportoMetodi.h"
-#include "TestiPrevisione.h"
+#include "forecasts/core/CodificaPrevisione.h"
+#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/TestiPrevisione.h"
+#include "tests/forecasts/SupportoMetodi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The check engine: selection by draw, the counters, and whole Esiti.txt reports.
-#include "CartellaTemporanea.h"
-#include "FileMetodi.h"
-#include "SupportoMetodi.h"
-#include "clsMetodo.h"
+#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/clsMetodo.h"
+#include "tests/forecasts/SupportoMetodi.h"
+#include "tests/support/CartellaTemporanea.h"
 
-#include "LimiteFile.h"
-#include "Tubo.h"
+#include "tests/support/LimiteFile.h"
+#include "tests/support/Tubo.h"
 
 #include <QFileInfo>
 

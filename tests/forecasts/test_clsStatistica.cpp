@@ -1,12 +1,12 @@
 // The statistics engine: the run's steps on its window, counting, tags, and whole Stat.txt, Vincite.txt and
 // PrevGioco.txt reports.
-#include "CartellaTemporanea.h"
-#include "SupportoMetodi.h"
-#include "clsMetodo.h"
-#include "clsStatistica.h"
+#include "forecasts/core/clsMetodo.h"
+#include "forecasts/core/clsStatistica.h"
+#include "tests/forecasts/SupportoMetodi.h"
+#include "tests/support/CartellaTemporanea.h"
 
-#include "LimiteFile.h"
-#include "Tubo.h"
+#include "tests/support/LimiteFile.h"
+#include "tests/support/Tubo.h"
 
 #include <QLocale>
 #include <functional>

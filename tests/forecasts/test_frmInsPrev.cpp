@@ -1,15 +1,15 @@
 // The forecast editor: its two modes, the draw panel, listing and picking forecasts, save and delete with their
 // messages, and a forecast that comes back as it was typed.
-#include "ArchivioEstr.h"
-#include "ColoreVb.h"
-#include "ConCornice.h"
-#include "FileMetodi.h"
-#include "NumberCell.h"
-#include "SupportoMetodi.h"
-#include "Tubo.h"
-#include "Twips.h"
-#include "frmInsPrev.h"
-#include "xpcmdbutton.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "forecasts/core/FileMetodi.h"
+#include "forecasts/finestre/frmInsPrev.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/ColoreVb.h"
+#include "platform/finestre/NumberCell.h"
+#include "skin/xpcmdbutton.h"
+#include "tests/forecasts/SupportoMetodi.h"
+#include "tests/support/ConCornice.h"
+#include "tests/support/Tubo.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,16 +1,16 @@
 // The check window: the draw shown and checked, the method choice, find, printing, and how the frame opens it.
-#include "CodificaPrevisione.h"
-#include "ConCornice.h"
-#include "FileMetodi.h"
-#include "NumberCell.h"
-#include "StampaQt.h"
-#include "StampaReport.h"
-#include "SupportoMetodi.h"
-#include "Twips.h"
-#include "VisoreReport.h"
-#include "frmMetodo.h"
-#include "xpcmdbutton.h"
-#include "xpgroupbox.h"
+#include "forecasts/core/CodificaPrevisione.h"
+#include "forecasts/core/FileMetodi.h"
+#include "forecasts/finestre/frmMetodo.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/NumberCell.h"
+#include "platform/finestre/StampaReport.h"
+#include "platform/finestre/VisoreReport.h"
+#include "skin/xpcmdbutton.h"
+#include "skin/xpgroupbox.h"
+#include "tests/forecasts/SupportoMetodi.h"
+#include "tests/support/ConCornice.h"
+#include "tests/support/StampaQt.h"
 
 #include <QAction>
 #include <QComboBox>

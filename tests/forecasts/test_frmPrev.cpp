@@ -1,10 +1,10 @@
 // The in-play window: the scan at opening and on the method choice, its end states, printing, and what happens
 // when the user acts while a scan yields.
-#include "ConScansioni.h"
-#include "HostedControl.h"
-#include "Twips.h"
-#include "frmPrev.h"
-#include "frmVinc.h"
+#include "forecasts/finestre/frmPrev.h"
+#include "forecasts/finestre/frmVinc.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/HostedControl.h"
+#include "tests/forecasts/ConScansioni.h"
 
 #include <QFileInfo>
 #include <QGroupBox>

@@ -1,18 +1,18 @@
 // The statistics window and its result viewer: load, refusals and clamps, the run seen from the window, stop,
 // closing during a run, the viewer, printing and the search by date.
-#include "ConCornice.h"
-#include "DatePicker.h"
-#include "HostedControl.h"
-#include "NumberCell.h"
-#include "StampaQt.h"
-#include "StampaReport.h"
-#include "SupportoMetodi.h"
-#include "Twips.h"
-#include "VisoreReport.h"
-#include "frmInserisci.h"
-#include "frmMigliore.h"
-#include "frmStatistica.h"
-#include "xpcmdbutton.h"
+#include "app/finestre/frmInserisci.h"
+#include "forecasts/finestre/frmMigliore.h"
+#include "forecasts/finestre/frmStatistica.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/DatePicker.h"
+#include "platform/finestre/HostedControl.h"
+#include "platform/finestre/NumberCell.h"
+#include "platform/finestre/StampaReport.h"
+#include "platform/finestre/VisoreReport.h"
+#include "skin/xpcmdbutton.h"
+#include "tests/forecasts/SupportoMetodi.h"
+#include "tests/support/ConCornice.h"
+#include "tests/support/StampaQt.h"
 
 #include <QAction>
 #include <QComboBox>

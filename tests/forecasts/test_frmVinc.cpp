@@ -1,9 +1,9 @@
 // The winners window: N from the spinner, a scan on every change of it, the typed method name, printing, and a
 // spinner click while a scan yields.
-#include "ConScansioni.h"
-#include "Twips.h"
-#include "UpDown.h"
-#include "frmVinc.h"
+#include "forecasts/finestre/frmVinc.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/UpDown.h"
+#include "tests/forecasts/ConScansioni.h"
 
 #include <QFileInfo>
 #include <QGroupBox>

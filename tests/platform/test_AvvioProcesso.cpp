@@ -1,7 +1,7 @@
 // The process set-up at start: a write past the file-size limit fails instead of ending the program.
-#include "AvvioProcesso.h"
-#include "ErroriFile.h"
-#include "SalvaAtomico.h"
+#include "platform/core/AvvioProcesso.h"
+#include "platform/core/ErroriFile.h"
+#include "platform/core/SalvaAtomico.h"
 
 #include <QFile>
 #include <QTemporaryDir>

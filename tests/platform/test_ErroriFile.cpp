@@ -1,5 +1,5 @@
 // File errors in Italian: the reasons by system error, the reason a failed file gives, and folder creation.
-#include "ErroriFile.h"
+#include "platform/core/ErroriFile.h"
 
 #include <QDir>
 #include <QFile>

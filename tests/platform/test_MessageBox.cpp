@@ -1,5 +1,5 @@
 // Message box seam: titles, default answers, queued answers.
-#include "MessageBox.h"
+#include "platform/finestre/MessageBox.h"
 
 #include <gtest/gtest.h>
 

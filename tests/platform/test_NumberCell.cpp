@@ -1,5 +1,5 @@
 // Number cell: the "##" mask keeps two digits, an empty mask lifts it; leaving a cell validates it.
-#include "NumberCell.h"
+#include "platform/finestre/NumberCell.h"
 
 #include <QApplication>
 #include <QTest>

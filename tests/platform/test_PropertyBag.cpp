@@ -1,5 +1,5 @@
 // Property bag: defaults never stored, write order kept, JSON round trip.
-#include "PropertyBag.h"
+#include "platform/core/PropertyBag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Atomic whole-file writes: success replaces, any failure leaves the old file as it was.
-#include "ErroriFile.h"
-#include "LimiteFile.h"
-#include "SalvaAtomico.h"
-#include "SenzaPrivilegi.h"
+#include "platform/core/ErroriFile.h"
+#include "platform/core/SalvaAtomico.h"
+#include "tests/support/LimiteFile.h"
+#include "tests/support/SenzaPrivilegi.h"
 
 #include <QDir>
 #include <QFile>

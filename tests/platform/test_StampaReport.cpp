@@ -1,8 +1,8 @@
 // Printing a report: the question, printing the whole content (to a PDF file or the real default printer),
 // and a failing job.
-#include "CartellaTemporanea.h"
-#include "StampaReport.h"
-#include "VisoreReport.h"
+#include "platform/finestre/StampaReport.h"
+#include "platform/finestre/VisoreReport.h"
+#include "tests/support/CartellaTemporanea.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // Printing on a machine without a default printer: a warning, and the program goes on.
-#include "CartellaTemporanea.h"
-#include "StampaReport.h"
-#include "VisoreReport.h"
+#include "platform/finestre/StampaReport.h"
+#include "platform/finestre/VisoreReport.h"
+#include "tests/support/CartellaTemporanea.h"
 
 #include <QPrinterInfo>
 

@@ -1,5 +1,5 @@
 // The spinner: steps within its range, the attached text box written before the change is told.
-#include "UpDown.h"
+#include "platform/finestre/UpDown.h"
 
 #include <QLineEdit>
 #include <QTest>

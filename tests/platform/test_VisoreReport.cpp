@@ -1,6 +1,6 @@
 // Report viewer: a report file shown whole as plain text, replacing what was there.
-#include "CartellaTemporanea.h"
-#include "VisoreReport.h"
+#include "platform/finestre/VisoreReport.h"
+#include "tests/support/CartellaTemporanea.h"
 
 #include <QTest>
 

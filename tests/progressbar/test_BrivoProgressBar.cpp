@@ -1,7 +1,7 @@
 // The progress bar control: Value and Max, layout, error 100, conversions, persistence, events and pixels.
-#include "BrivoProgressBar.h"
-#include "LibreriaBrivo.h"
-#include "PropertyBag.h"
+#include "platform/core/PropertyBag.h"
+#include "progressbar/BrivoProgressBar.h"
+#include "progressbar/LibreriaBrivo.h"
 
 #include <QAccessible>
 

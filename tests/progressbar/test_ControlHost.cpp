@@ -1,8 +1,8 @@
 // The program's control host: the progress bar created by class identifier from the built plugin, driven by
 // name as the scans drive it, and a missing or broken library that leaves the windows working.
-#include "ControlHost.h"
-#include "MessageBox.h"
-#include "Twips.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/ControlHost.h"
+#include "platform/finestre/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // The property pages and the design host: filling, the changed flag, the order of applying and its failures.
-#include "BrivoProgressBar.h"
-#include "HostProgettazione.h"
-#include "INFO.h"
-#include "Properties.h"
-#include "StandardColor.h"
-#include "StandardFont.h"
+#include "progressbar/BrivoProgressBar.h"
+#include "progressbar/HostProgettazione.h"
+#include "progressbar/INFO.h"
+#include "progressbar/Properties.h"
+#include "progressbar/StandardColor.h"
+#include "progressbar/StandardFont.h"
 
 #include <QCheckBox>
 #include <QComboBox>

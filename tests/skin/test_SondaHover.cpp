@@ -1,5 +1,5 @@
 // The hover poll: the inside test with its edges, one report per leave, and a poll that runs from creation.
-#include "SondaHover.h"
+#include "skin/SondaHover.h"
 
 #include <QCursor>
 #include <QTest>

@@ -1,8 +1,8 @@
 // Push button: looks by state, enabled, hover, press and leave, its events, access keys, persistence.
-#include "NumberCell.h"
-#include "PropertyBag.h"
-#include "StampaQt.h"
-#include "xpcmdbutton.h"
+#include "platform/core/PropertyBag.h"
+#include "platform/finestre/NumberCell.h"
+#include "skin/xpcmdbutton.h"
+#include "tests/support/StampaQt.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Group box: the frame pieces where they belong, the caption over the top line, colours, events, persistence.
-#include "Fonts.h"
-#include "PropertyBag.h"
-#include "xpgroupbox.h"
+#include "platform/core/PropertyBag.h"
+#include "platform/finestre/Fonts.h"
+#include "skin/xpgroupbox.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // A throw-away program folder for a test, with helpers to place fixture files in it.
 #pragma once
 
-#include "Globals.h"
-#include "MessageBox.h"
+#include "app/archivio/Globals.h"
+#include "platform/finestre/MessageBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Test main: a QApplication (offscreen, or on an X server of the run's own when the test asks for one), message
 // boxes answered by the seam and the built control libraries.
-#include "ControlHost.h"
-#include "Fonts.h"
-#include "MessageBox.h"
-#include "ServerX.h"
+#include "platform/finestre/ControlHost.h"
+#include "platform/finestre/Fonts.h"
+#include "platform/finestre/MessageBox.h"
+#include "tests/support/ServerX.h"
 
 #include <QApplication>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The one message about an unreadable archive.
-#include "AvvisoArchivio.h"
+#include "app/archivio/vista/AvvisoArchivio.h"
 
-#include "MessageBox.h"
+#include "platform/finestre/MessageBox.h"
 
 std::optional<ArchivioEstr> AvvisoArchivio::leggi(QWidget* finestra) {
     QString errore;

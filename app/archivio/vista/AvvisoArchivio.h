@@ -1,8 +1,8 @@
 // Tells the user once why the archive cannot be read, however often a window reads it meanwhile.
 #pragma once
 
-#include "ArchivioEstr.h"
-#include "clsGestione.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/clsGestione.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 // The find dialog.
-#include "CercaEstrazione.h"
+#include "app/archivio/vista/CercaEstrazione.h"
 
-#include "MessageBox.h"
-#include "clsGestione.h"
+#include "app/archivio/clsGestione.h"
+#include "platform/finestre/MessageBox.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 // The find dialog "Cerca Estrazione" of the draw windows: a draw number or a date, handed to the window's actions.
 #pragma once
 
-#include "FormEstrazione.h"
+#include "app/archivio/FormEstrazione.h"
 
 #include <QString>
 #include <functional>

@@ -1,7 +1,7 @@
 // The draw windows' side of the window contract.
-#include "FinestraEstrazione.h"
+#include "app/archivio/vista/FinestraEstrazione.h"
 
-#include "SegnoFuoco.h"
+#include "platform/finestre/SegnoFuoco.h"
 
 #include <QLabel>
 #include <QScrollBar>

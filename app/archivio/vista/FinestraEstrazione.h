@@ -1,10 +1,10 @@
 // A child window that shows one draw of the archive: its index and date labels, the 55 cells and the browser.
 #pragma once
 
-#include "AvvisoArchivio.h"
-#include "FormEstrazione.h"
-#include "GrigliaEstr.h"
-#include "MdiFrame.h"
+#include "app/archivio/FormEstrazione.h"
+#include "app/archivio/vista/AvvisoArchivio.h"
+#include "app/archivio/vista/GrigliaEstr.h"
+#include "platform/finestre/MdiFrame.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 // The draw grid.
-#include "GrigliaEstr.h"
+#include "app/archivio/vista/GrigliaEstr.h"
 
-#include "NumberCell.h"
-#include "Twips.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/NumberCell.h"
 
 #include <QWidget>
 
