@@ -13,11 +13,13 @@
 #include "forecasts/finestre/frmStatistica.h"
 #include "forecasts/finestre/frmVinc.h"
 #include "platform/finestre/Fonts.h"
+#include "platform/finestre/MessageBox.h"
 
 #include <QApplication>
 
 void preparaApplicazione() {
     QApplication::setApplicationName(QStringLiteral("Varnello"));
+    setTitoloProgramma(QStringLiteral("Quorvane Previsioni"));
     installaSostituzioniFont();
     registraFinestre();
 }

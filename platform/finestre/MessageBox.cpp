@@ -26,13 +26,26 @@ SeamState& seam() {
     return s;
 }
 
+QString& titoloImpostato() {
+    static QString t;
+    return t;
+}
+
 QWidget* defaultParent(QWidget* parent) {
     return parent ? parent : QApplication::activeWindow();
 }
 } // namespace
 
+void setTitoloProgramma(const QString& titolo) {
+    titoloImpostato() = titolo;
+}
+
+QString titoloProgramma() {
+    return titoloImpostato().isNull() ? QApplication::applicationDisplayName() : titoloImpostato();
+}
+
 int MsgBox(const QString& prompt, int stile, const std::optional<QString>& titolo, QWidget* parent) {
-    const QString title = titolo ? *titolo : QString::fromUtf8(TitoloProgramma);
+    const QString title = titolo ? *titolo : titoloProgramma();
     const bool yesNo = (stile & 0x7) == vb::vbYesNo;
     if (seam().active) {
         seam().shown.append({false, prompt, title, stile});
@@ -61,7 +74,7 @@ int MsgBox(const QString& prompt, int stile, const std::optional<QString>& titol
 }
 
 QString InputBox(const QString& prompt, const QString& titolo, const QString& predefinito, QWidget* parent) {
-    const QString title = titolo.isEmpty() ? QString::fromUtf8(TitoloProgramma) : titolo;
+    const QString title = titolo.isEmpty() ? titoloProgramma() : titolo;
     if (seam().active) {
         seam().shown.append({true, prompt, title, 0});
         if (!seam().input.isEmpty()) {

@@ -14,8 +14,10 @@ enum Stile { vbOKOnly = 0, vbYesNo = 4, vbExclamation = 48 };
 enum Risposta { vbOK = 1, vbYes = 6, vbNo = 7 };
 } // namespace vb
 
-// The program's own title, shown by a box that is given no title.
-inline constexpr const char* TitoloProgramma = "Quorvane Previsioni";
+// The program's own title, shown by a box that is given no title. The program sets it once at start-up; until then
+// a box without a title shows the application's display name.
+void setTitoloProgramma(const QString& titolo);
+QString titoloProgramma();
 
 // Shows a modal box. No title (nullopt) shows the program's title; an empty title shows an empty title bar.
 // The first button is the default one, so Enter answers "Sì" or "OK".

@@ -25,3 +25,18 @@ TEST(MessageBox, InputBoxCancelGivesEmptyText) {
     EXPECT_EQ(InputBox("Data?", "Cerca Estrazione"), QString());
     EXPECT_EQ(DialogSeam::mostrati().at(0).titolo, QStringLiteral("Cerca Estrazione"));
 }
+
+TEST(MessageBox, TheProgramGivesTheTitleOfBoxesWithoutOne) {
+    DialogSeam::azzera();
+    const QString delProgramma = titoloProgramma();
+    setTitoloProgramma(QStringLiteral("Altro programma"));
+    MsgBox("Senza titolo");
+    InputBox("Senza titolo");
+    MsgBox("Con titolo", vb::vbOKOnly, QStringLiteral("Attenzione"));
+    setTitoloProgramma(delProgramma);
+    const auto shown = DialogSeam::mostrati();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0].titolo, QStringLiteral("Altro programma"));
+    EXPECT_EQ(shown[1].titolo, QStringLiteral("Altro programma"));
+    EXPECT_EQ(shown[2].titolo, QStringLiteral("Attenzione"));
+}

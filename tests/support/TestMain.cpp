@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     {
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("VarnelloTest"));
-        installaSostituzioniFont(); // the windows see the same fonts as in the program
+        installaSostituzioniFont();                                // the windows see the same fonts as in the program
+        setTitoloProgramma(QStringLiteral("Quorvane Previsioni")); // as the program sets it at start-up
         DialogSeam::attiva(true);
         ControlHost::setCartelleControlli({QStringLiteral(VARNELLO_CONTROLS_DIR)});
         ::testing::InitGoogleTest(&argc, argv);
