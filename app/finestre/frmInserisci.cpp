@@ -2,6 +2,7 @@
 #include "app/finestre/frmInserisci.h"
 
 #include "app/archivio/clsGestione.h"
+#include "app/archivio/vista/NomiRuote.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ControlliFinestra.h"
 #include "platform/finestre/DatePicker.h"
@@ -41,8 +42,8 @@ frmInserisci::frmInserisci(MdiFrame* frame) : ChildWindow(frame, QStringLiteral(
     mcdatecombo1 = new DatePicker(this);
     mcdatecombo1->setObjectName(QStringLiteral("mcdatecombo1"));
     mcdatecombo1->setGeometry(Twips::rect(2760, 240, 1335, 375));
-    ControlliFinestra::cornice(this, 720, 720, 1335, 4215);
-    ControlliFinestra::nomiRuote(this, 840, 960);
+    NomiRuote::cornice(this, 720, 720, 1335, 4215);
+    NomiRuote::etichette(this, 840, 960);
 
     btnSalva = xpcmdbutton::crea(this, QStringLiteral("btnSalva"), QStringLiteral("&Salva"),
                                  QStringLiteral("Salva Estrazione"), Twips::rect(5520, 1920, 1335, 375));

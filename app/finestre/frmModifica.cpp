@@ -4,6 +4,7 @@
 #include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/clsGestione.h"
 #include "app/archivio/vista/CercaEstrazione.h"
+#include "app/archivio/vista/NomiRuote.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ControlliFinestra.h"
 #include "platform/finestre/MessageBox.h"
@@ -34,8 +35,8 @@ frmModifica::frmModifica(MdiFrame* frame) : FinestraEstrazione(frame, QStringLit
                                  Twips::rect(3360, 360, 495, 375), true);
     lbldataestrLbl = ControlliFinestra::etichetta(this, QStringLiteral("lbldataestr"), QString(),
                                                   Twips::rect(3960, 360, 1455, 375), true);
-    ControlliFinestra::cornice(this, 840, 840, 1215, 4095);
-    ControlliFinestra::nomiRuote(this, 960, 960);
+    NomiRuote::cornice(this, 840, 840, 1215, 4095);
+    NomiRuote::etichette(this, 960, 960);
 
     creaVScroll1(this, Twips::rect(5160, 840, 375, 3975));
     // Setting the value from code runs the change at once, as a move by the user does.

@@ -4,6 +4,7 @@
 #include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/Globals.h"
 #include "app/archivio/clsGestione.h"
+#include "app/archivio/vista/NomiRuote.h"
 #include "forecasts/core/FileMetodi.h"
 #include "forecasts/core/SalvaPrevisione.h"
 #include "platform/core/Twips.h"
@@ -128,7 +129,7 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
         // The cells only show the draw: a click still reaches them, Tab passes them by.
         c->setFocusPolicy(Qt::ClickFocus);
     }
-    ControlliFinestra::nomiRuote(Frame2, 240, 1080, 975);
+    NomiRuote::etichette(Frame2, 240, 1080, 975);
 
     // The forecast to save, on its light yellow ground.
     Frame3 = cornice(this, "Frame3", QStringLiteral("Previsione da Salvare"), Twips::rect(5160, 1320, 7575, 7095));

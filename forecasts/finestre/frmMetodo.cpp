@@ -5,6 +5,7 @@
 #include "app/archivio/Globals.h"
 #include "app/archivio/clsGestione.h"
 #include "app/archivio/vista/CercaEstrazione.h"
+#include "app/archivio/vista/NomiRuote.h"
 #include "forecasts/core/clsMetodo.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ColoreVb.h"
@@ -75,8 +76,8 @@ frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
                                  Twips::rect(2760, 480, 495, 375), true);
     lbldataestrLbl = ControlliFinestra::etichetta(this, QStringLiteral("lbldataestr"), QString(),
                                                   Twips::rect(3360, 480, 1455, 375), true);
-    ControlliFinestra::cornice(this, 240, 960, 1335, 4095);
-    const QList<QLabel*> ruote = ControlliFinestra::nomiRuote(this, 360, 1080, 975);
+    NomiRuote::cornice(this, 240, 960, 1335, 4095);
+    const QList<QLabel*> ruote = NomiRuote::etichette(this, 360, 1080, 975);
     for (QLabel* l : ruote)
         l->setFont(carattere(9.75, true));
     ruote.first()->setProperty("Index", 5);

@@ -1,15 +1,13 @@
-// Helpers that build what the draw windows have in common: their font, labels, the wheel names in their frame, and
-// the reload that replaces a window by a fresh one.
+// Helpers that build what the child windows have in common: their font, labels, the tab order, and the reload that
+// replaces a window by a fresh one.
 #pragma once
 
 #include "platform/finestre/MdiFrame.h"
 
-#include <QList>
 #include <QRect>
 #include <QString>
 #include <initializer_list>
 
-class QFrame;
 class QLabel;
 class QWidget;
 
@@ -20,13 +18,6 @@ void impostaFont(QWidget* finestra);
 
 // A label at a place in pixels; bold, and 12 points when `grande`.
 QLabel* etichetta(QWidget* finestra, const QString& nome, const QString& testo, const QRect& posto, bool grande);
-
-// The eleven wheel names, bold, `larghezza` x 255 twips each ("Nazionale" always 1095 wide), one every 360 twips
-// from `top`; returned in wheel order.
-QList<QLabel*> nomiRuote(QWidget* finestra, int left, int top, int larghezza = 1095);
-
-// The rectangle Shape6 drawn around the wheel names, behind them.
-QFrame* cornice(QWidget* finestra, int left, int top, int width, int height);
 
 // Tab runs through the controls in the order given, the last one leading back round to the first.
 void ordineTab(std::initializer_list<QWidget*> controlli);
