@@ -2,9 +2,9 @@
 #include "forecasts/finestre/FinestraScansione.h"
 
 #include "app/archivio/Globals.h"
+#include "forecasts/finestre/BarraAvanzamento.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ComboModificabile.h"
-#include "platform/finestre/ControlHost.h"
 #include "platform/finestre/MessageBox.h"
 #include "platform/finestre/StampaReport.h"
 #include "platform/finestre/VisoreReport.h"
@@ -117,8 +117,7 @@ FinestraScansione::FinestraScansione(MdiFrame* frame, const QString& nome, const
     connect(btnCancella, &xpcmdbutton::Click, this, &FinestraScansione::btnCancella_Click);
     connect(btnStampa, &xpcmdbutton::Click, this, &FinestraScansione::btnStampa_Click);
 
-    m_prgbar = ControlHost::crea(ControlHost::ClsidBrivoProgressBar, this, QRect(5040, 6120, d.prgbarWidth, 255),
-                                 ControlHost::leggiSacco(ControlHost::SaccoPrgbar), QStringLiteral("prgbar"));
+    m_prgbar = BarraAvanzamento::crea(this, QRect(5040, 6120, d.prgbarWidth, 255));
 
     btnCerca = new QPushButton(QStringLiteral("cerca"), this);
     btnCerca->setObjectName(QStringLiteral("btnCerca"));

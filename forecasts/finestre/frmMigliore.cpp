@@ -3,8 +3,8 @@
 
 #include "app/archivio/Globals.h"
 #include "forecasts/core/clsStatistica.h"
+#include "forecasts/finestre/BarraAvanzamento.h"
 #include "platform/core/Twips.h"
-#include "platform/finestre/ControlHost.h"
 #include "platform/finestre/ControlliFinestra.h"
 #include "platform/finestre/VisoreReport.h"
 
@@ -20,8 +20,7 @@ frmMigliore::frmMigliore(MdiFrame* frame) : ChildWindow(frame, QStringLiteral("f
     Command1->setFocusPolicy(Qt::NoFocus);
     connect(Command1, &QPushButton::clicked, this, &frmMigliore::Command1_Click);
 
-    m_prgbar = ControlHost::crea(ControlHost::ClsidBrivoProgressBar, this, QRect(1200, 2520, 2895, 255),
-                                 ControlHost::leggiSacco(ControlHost::SaccoPrgbar), QStringLiteral("prgbar"));
+    m_prgbar = BarraAvanzamento::crea(this, QRect(1200, 2520, 2895, 255));
     m_prgbar.setVisible(false);
 
     RichTextBox1 = new VisoreReport(this);

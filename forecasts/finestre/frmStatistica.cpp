@@ -7,10 +7,10 @@
 #include "forecasts/core/FormStatistica.h"
 #include "forecasts/core/ReportTesto.h"
 #include "forecasts/core/clsStatistica.h"
+#include "forecasts/finestre/BarraAvanzamento.h"
 #include "forecasts/finestre/frmMigliore.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ComboModificabile.h"
-#include "platform/finestre/ControlHost.h"
 #include "platform/finestre/ControlliFinestra.h"
 #include "platform/finestre/DatePicker.h"
 #include "platform/finestre/MessageBox.h"
@@ -210,8 +210,7 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
     connect(btnStampa, &xpcmdbutton::Click, this, &frmStatistica::btnStampa_Click);
     connect(btnCancella, &xpcmdbutton::Click, this, &frmStatistica::btnCancella_Click);
 
-    m_prgbar = ControlHost::crea(ControlHost::ClsidBrivoProgressBar, this, QRect(6960, 6840, 2895, 255),
-                                 ControlHost::leggiSacco(ControlHost::SaccoPrgbar), QStringLiteral("prgbar"));
+    m_prgbar = BarraAvanzamento::crea(this, QRect(6960, 6840, 2895, 255));
     m_prgbar.setVisible(false);
 
     // The date pickers come before the range fields they write into, so that Tab from the fields, where the user

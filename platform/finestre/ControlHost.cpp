@@ -102,16 +102,13 @@ QObject* libreriaPer(const QString& clsid, QString& motivo) {
     return nullptr;
 }
 
-void avvisa(const QString& clsid, const QString& motivo) {
+void avvisa(const QString& clsid, const QString& motivo, const QString& avviso) {
     Stato& s = stato();
     if (s.avvisato)
         return;
     s.avvisato = true;
-    const QString testo = stessaClasse(clsid, ControlHost::ClsidBrivoProgressBar)
-                              ? QStringLiteral("La barra di avanzamento (BrivoProgressBar) non è disponibile: %1.\n"
-                                               "Le elaborazioni funzionano ugualmente, senza barra.")
-                                    .arg(motivo)
-                              : QStringLiteral("Il controllo %1 non è disponibile: %2.").arg(clsid, motivo);
+    const QString testo = avviso.isEmpty() ? QStringLiteral("Il controllo %1 non è disponibile: %2.").arg(clsid, motivo)
+                                           : avviso.arg(motivo);
     MsgBox(testo, vb::vbExclamation, QStringLiteral("Attenzione"));
 }
 
@@ -136,7 +133,7 @@ void ControlHost::azzera() {
 }
 
 HostedControl ControlHost::crea(const QString& clsid, QWidget* parent, const QRect& twips,
-                                const std::optional<PropertyBag>& sacco, const QString& nome) {
+                                const std::optional<PropertyBag>& sacco, const QString& nome, const QString& avviso) {
     QString motivo;
     QWidget* controllo = nullptr;
     if (QObject* libreria = libreriaPer(clsid, motivo)) {
@@ -147,7 +144,7 @@ HostedControl ControlHost::crea(const QString& clsid, QWidget* parent, const QRe
             motivo = QStringLiteral("la libreria non ha creato il controllo");
     }
     if (!controllo) {
-        avvisa(clsid, motivo);
+        avvisa(clsid, motivo, avviso);
         return HostedControl();
     }
 
@@ -175,7 +172,6 @@ HostedControl ControlHost::crea(const QString& clsid, QWidget* parent, const QRe
 }
 
 PropertyBag ControlHost::leggiSacco(const QString& percorso) {
-    Q_INIT_RESOURCE(controlli);
     QFile f(percorso);
     if (!f.open(QIODevice::ReadOnly))
         return {};

@@ -12,17 +12,15 @@
 
 class ControlHost {
 public:
-    // The progress bar of the scans and the statistics run, and the values its instances load.
-    static inline const QString ClsidBrivoProgressBar = QStringLiteral("{FF53BD4C-54E8-11D3-9F15-D2C6EBD3C56D}");
-    static inline const QString SaccoPrgbar = QStringLiteral(":/controlli/prgbar.json");
-
     // Creates the control of class clsid inside parent at the rectangle (left, top, width, height in twips),
     // named nome. With a bag the control is a saved instance and reads its stored values from it (a missing
     // key reads as the property's default); without one it is a new instance with its design values. When no library
     // offers the class or the library does not load, the window goes on without the control: the answer is an empty
-    // handle and a message says so, once per run.
+    // handle and a message says so, once per run. avviso is that message, with %1 for the reason; without one the
+    // message names the class identifier.
     static HostedControl crea(const QString& clsid, QWidget* parent, const QRect& twips,
-                              const std::optional<PropertyBag>& sacco = std::nullopt, const QString& nome = QString());
+                              const std::optional<PropertyBag>& sacco = std::nullopt, const QString& nome = QString(),
+                              const QString& avviso = QString());
 
     // A stored property bag (a resource or a file); empty when it cannot be read.
     static PropertyBag leggiSacco(const QString& percorso);

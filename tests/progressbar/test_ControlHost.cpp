@@ -1,8 +1,10 @@
 // The program's control host: the progress bar created by class identifier from the built plugin, driven by
 // name as the scans drive it, and a missing or broken library that leaves the windows working.
+#include "forecasts/finestre/BarraAvanzamento.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ControlHost.h"
 #include "platform/finestre/MessageBox.h"
+#include "progressbar/IdentitaBrivo.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,9 +28,9 @@ protected:
         ControlHost::azzera();
     }
 
+    // The bar as the scan windows create it.
     HostedControl creaPrgbar(QWidget* finestra) {
-        return ControlHost::crea(ControlHost::ClsidBrivoProgressBar, finestra, QRect(5040, 6120, 2415, 255),
-                                 ControlHost::leggiSacco(ControlHost::SaccoPrgbar), "prgbar");
+        return BarraAvanzamento::crea(finestra, QRect(5040, 6120, 2415, 255));
     }
 
     QWidget finestra;
@@ -47,17 +49,16 @@ TEST_F(ControlHostTest, CreatesTheBarByClassIdentifierFromTheBuiltLibrary) {
     EXPECT_TRUE(prgbar.Visible());
 
     // Case does not matter in a class identifier.
-    EXPECT_TRUE(
-        ControlHost::crea(ControlHost::ClsidBrivoProgressBar.toLower(), &finestra, QRect(0, 0, 900, 255)).valido());
+    EXPECT_TRUE(ControlHost::crea(Brivo::ClsidBrivoProgressBar.toLower(), &finestra, QRect(0, 0, 900, 255)).valido());
 }
 
 TEST_F(ControlHostTest, WithoutABagTheBarIsANewInstanceWithItsDesignValues) {
-    const HostedControl nuova = ControlHost::crea(ControlHost::ClsidBrivoProgressBar, &finestra, QRect(0, 0, 900, 255));
+    const HostedControl nuova = ControlHost::crea(Brivo::ClsidBrivoProgressBar, &finestra, QRect(0, 0, 900, 255));
     EXPECT_EQ(nuova.leggi("ValueColor").toUInt(), 0x800000u);
     EXPECT_EQ(nuova.leggi("BorderStyle").toInt(), 1);
     // An empty bag is a saved instance that stored nothing: the text colour reads its default, yellow.
     const HostedControl salvata =
-        ControlHost::crea(ControlHost::ClsidBrivoProgressBar, &finestra, QRect(0, 0, 900, 255), PropertyBag());
+        ControlHost::crea(Brivo::ClsidBrivoProgressBar, &finestra, QRect(0, 0, 900, 255), PropertyBag());
     EXPECT_EQ(salvata.leggi("ValueColor").toUInt(), 0xFFFFu);
 }
 
@@ -169,7 +170,7 @@ TEST_F(ControlHostTest, ABrokenLibraryIsNamedInTheMessage) {
 TEST_F(ControlHostTest, ListsTheClassesTheLibraryRegisters) {
     const QList<ControlHost::Classe> classi = ControlHost::elencoClassi();
     ASSERT_EQ(classi.size(), 1);
-    EXPECT_EQ(classi.first().clsid, ControlHost::ClsidBrivoProgressBar);
+    EXPECT_EQ(classi.first().clsid, Brivo::ClsidBrivoProgressBar);
     EXPECT_EQ(classi.first().progId, "BrivoProgressBar1_1.BrivoProgressBar");
     EXPECT_EQ(classi.first().nome, "BrivoProgressBar");
     EXPECT_TRUE(classi.first().libreria.endsWith("/controls/BrivoProgressBar.so"));
