@@ -4,6 +4,7 @@
 #include "platform/finestre/MessageBox.h"
 #include "platform/finestre/VisoreReport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -46,9 +47,10 @@ EsitoStampa stampaReport(const VisoreReport& visore, const QString& domanda, QWi
         printer.setPrinterName(predefinita.printerName());
         destinazione = predefinita.printerName();
     }
-    // The job carries the report's name, so that it can be told apart in the printer's queue.
+    // The job carries the report's name, so that it can be told apart in the printer's queue; a viewer with no file
+    // gives the program's name.
     const QString nome = QFileInfo(visore.file()).completeBaseName();
-    printer.setDocName(nome.isEmpty() ? QStringLiteral("Varnello") : nome);
+    printer.setDocName(nome.isEmpty() ? QCoreApplication::applicationName() : nome);
 
     if (!visore.stampaTutto(printer)) {
         MsgBox(QStringLiteral("La stampa su \"%1\" non è riuscita.").arg(destinazione), vb::vbExclamation, TitoloAvviso,
