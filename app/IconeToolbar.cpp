@@ -83,6 +83,8 @@ QPixmap immagine(const QString& key) {
     return pm;
 }
 
-QIcon icona(const QString& key) { return QIcon(immagine(key)); }
+QIcon icona(const QString& key) {
+    return QIcon(immagine(key));
+}
 
 } // namespace IconeToolbar

@@ -21,4 +21,6 @@ frmInfo::frmInfo(MdiFrame* frame) : ChildWindow(frame, QStringLiteral("frmInfo")
     m_titolo->setGeometry(Twips::rect(240, 600, 5520, 735));
 }
 
-void frmInfo::Form_Load() { convenzione(6135, 4965, 900, 3500); }
+void frmInfo::Form_Load() {
+    convenzione(6135, 4965, 900, 3500);
+}

@@ -41,10 +41,10 @@ public:
 
     static void attiva(bool on = true);
     static bool attivo();
-    static void rispondi(int risposta);          // next message box answer (vb::vbYes, vb::vbNo, vb::vbOK)
-    static void digita(const QString& testo);    // next input box answer
-    static void annullaInput();                  // next input box is cancelled
-    static QList<Mostrato> mostrati();           // every box shown since the last reset, oldest first
-    static QStringList messaggi();               // their prompts
-    static void azzera();                        // forget shown boxes and queued answers
+    static void rispondi(int risposta);       // next message box answer (vb::vbYes, vb::vbNo, vb::vbOK)
+    static void digita(const QString& testo); // next input box answer
+    static void annullaInput();               // next input box is cancelled
+    static QList<Mostrato> mostrati();        // every box shown since the last reset, oldest first
+    static QStringList messaggi();            // their prompts
+    static void azzera();                     // forget shown boxes and queued answers
 };

@@ -1,9 +1,9 @@
 // The main frame: menus, toolbar, shared settings, child windows and the stop.
-#include "tests/support/CartellaTemporanea.h"
-#include "platform/core/Twips.h"
 #include "app/frmInfo.h"
 #include "app/frmPrincipale.h"
 #include "app/frmSplash.h"
+#include "platform/core/Twips.h"
+#include "tests/support/CartellaTemporanea.h"
 
 #include <QAction>
 #include <QLabel>
@@ -22,7 +22,8 @@ int g_loads = 0;
 // A stand-in child window that follows the convention with the given table row.
 class FintaFiglia : public ChildWindow {
 public:
-    FintaFiglia(MdiFrame* f, int w, int h, int top, int left) : ChildWindow(f, QString()), m_w(w), m_h(h), m_t(top), m_l(left) {}
+    FintaFiglia(MdiFrame* f, int w, int h, int top, int left)
+        : ChildWindow(f, QString()), m_w(w), m_h(h), m_t(top), m_l(left) {}
     void Form_Load() override {
         ++g_loads;
         convenzione(m_w, m_h, m_t, m_l);
@@ -39,9 +40,8 @@ void registraFinte() {
                  {"frmInsPrev", 12930, 8970, 1000, 2000}, {"frmPrev", 7635, 7125, 1000, 3000},
                  {"frmVinc", 7635, 7125, 1000, 3000}};
     for (const auto& r : table)
-        frmPrincipale::registraFinestra(QString::fromLatin1(r.name), [r](frmPrincipale* f) {
-            return new FintaFiglia(f, r.w, r.h, r.top, r.left);
-        });
+        frmPrincipale::registraFinestra(QString::fromLatin1(r.name),
+                                        [r](frmPrincipale* f) { return new FintaFiglia(f, r.w, r.h, r.top, r.left); });
     frmPrincipale::registraFinestra("frmInfo", [](frmPrincipale* f) { return new frmInfo(f); });
 }
 } // namespace
@@ -80,11 +80,16 @@ TEST_F(FrameTest, CaptionSizeAndMenuTree) {
     const struct {
         const char* name;
         const char* caption;
-    } items[] = {{"mnu1Inserisci", "&Inserisci Estrazione"}, {"mnu1Modifica", "&Modifica Estrazione"},
-                 {"mnu1Aggiorna", "&Aggiorna via Internet"}, {"mnuMetodi", "&Quorvane Previsione"},
-                 {"mnu1metodo1", "&Statistica"},             {"mnuGestione21", "&Crea Previsione"},
-                 {"mnuGestione22", "&Modifica Previsione"},  {"mnuUtility1", "Previsioni in Gioco"},
-                 {"mnuUtility2", "Vincenti alle Ultime Estrazioni"}, {"mnuInformazioni2", "&Informazioni su...."}};
+    } items[] = {{"mnu1Inserisci", "&Inserisci Estrazione"},
+                 {"mnu1Modifica", "&Modifica Estrazione"},
+                 {"mnu1Aggiorna", "&Aggiorna via Internet"},
+                 {"mnuMetodi", "&Quorvane Previsione"},
+                 {"mnu1metodo1", "&Statistica"},
+                 {"mnuGestione21", "&Crea Previsione"},
+                 {"mnuGestione22", "&Modifica Previsione"},
+                 {"mnuUtility1", "Previsioni in Gioco"},
+                 {"mnuUtility2", "Vincenti alle Ultime Estrazioni"},
+                 {"mnuInformazioni2", "&Informazioni su...."}};
     for (const auto& i : items) {
         QAction* a = frame->findChild<QAction*>(QString::fromLatin1(i.name));
         ASSERT_NE(a, nullptr) << i.name;
@@ -119,7 +124,7 @@ TEST_F(FrameTest, ToolbarButtonsInOrderWithKeysTooltipsAndItems) {
 
 TEST_F(FrameTest, DropDownItemClosesEverythingSetsNumMetodoAndLoadsAFreshWindow) {
     frame->Toolbar1_ButtonClick("Morvek");
-    frame->Toolbar1_ButtonClick("Insert");  // closes the check window
+    frame->Toolbar1_ButtonClick("Insert"); // closes the check window
     EXPECT_EQ(aperte(), QStringList{"frmInserisci"});
     frame->Toolbar1_ButtonClick("Morvek");
     ChildWindow* first = frame->figlio("frmMetodo");
@@ -136,7 +141,7 @@ TEST_F(FrameTest, DropDownItemClosesEverythingSetsNumMetodoAndLoadsAFreshWindow)
     EXPECT_EQ(aperte(), QStringList{"frmStatistica"});
     frame->Toolbar1_ButtonMenuClick("NumPrev");
     EXPECT_EQ(Globals::NumMetodo, 1);
-    frame->Toolbar1_ButtonMenuClick("NumPrev10");  // not a key of the toolbar
+    frame->Toolbar1_ButtonMenuClick("NumPrev10"); // not a key of the toolbar
     EXPECT_EQ(Globals::NumMetodo, 1);
 }
 

@@ -19,7 +19,7 @@ TEST(PropertyBag, JsonRoundTripKeepsOrderAndValues) {
     PropertyBag bag;
     bag.WriteProperty("Caption", QStringLiteral("&Salva"), QString());
     bag.WriteProperty("Enabled", false, true);
-    bag.WriteProperty("BackColor", 65535.0, 0xFFFF);  // equal to its default: not stored
+    bag.WriteProperty("BackColor", 65535.0, 0xFFFF); // equal to its default: not stored
     bag.WriteProperty("Max", QStringLiteral("12.5"), QStringLiteral("100"));
     const QByteArray json = bag.toJson();
 
