@@ -4,6 +4,7 @@
 #include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/clsGestione.h"
 #include "app/frmPrincipale.h"
+#include "platform/finestre/MessageBox.h"
 #include "tests/support/CartellaTemporanea.h"
 #include "tests/support/FintaFinestra.h"
 #include "tests/support/ServerHttpProva.h"

@@ -4,6 +4,7 @@
 #include "app/archivio/ArchivioEstr.h"
 #include "app/finestre/frmModifica.h"
 #include "app/frmPrincipale.h"
+#include "platform/finestre/MessageBox.h"
 #include "platform/finestre/NumberCell.h"
 #include "tests/support/CartellaTemporanea.h"
 #include "tests/support/ClientX.h"

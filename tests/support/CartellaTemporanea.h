@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/archivio/Globals.h"
-#include "platform/finestre/MessageBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +15,6 @@ protected:
         Globals::setCartellaProgramma(m_dir.path());
         Globals::NumMetodo = 0;
         Globals::ModificaPrev = false;
-        DialogSeam::azzera();
     }
     void TearDown() override { Globals::setCartellaProgramma(QString()); }
 

@@ -1,5 +1,5 @@
-// Test main: a QApplication (offscreen, or on an X server of the run's own when the test asks for one), message
-// boxes answered by the seam and the built control libraries.
+// Test main of the windows: a QApplication (offscreen, or on an X server of the run's own when the test asks for one),
+// message boxes answered by the seam and the built control libraries.
 #include "platform/finestre/ControlHost.h"
 #include "platform/finestre/Fonts.h"
 #include "platform/finestre/MessageBox.h"
@@ -10,6 +10,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+// Every test starts with no box recorded and no answer queued.
+class SeamAzzerato : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { DialogSeam::azzera(); }
+};
+
 bool soloElenco(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
@@ -38,6 +43,7 @@ int main(int argc, char** argv) {
         DialogSeam::attiva(true);
         ControlHost::setCartelleControlli({QStringLiteral(VARNELLO_CONTROLS_DIR)});
         ::testing::InitGoogleTest(&argc, argv);
+        ::testing::UnitTest::GetInstance()->listeners().Append(new SeamAzzerato);
         esito = RUN_ALL_TESTS();
     }
     ServerX::ferma(); // after the application has left the server

@@ -10,6 +10,7 @@
 #include "forecasts/finestre/frmPrev.h"
 #include "forecasts/finestre/frmStatistica.h"
 #include "platform/finestre/DatePicker.h"
+#include "platform/finestre/MessageBox.h"
 #include "platform/finestre/NumberCell.h"
 #include "skin/xpcmdbutton.h"
 #include "tests/support/ArchivioGiornaliero.h"

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/finestre/MessageBox.h"
 #include "platform/finestre/PopPulsante.h"
 
 class frmAggiornamentoTest : public CartellaTemporanea {

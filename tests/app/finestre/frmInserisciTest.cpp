@@ -4,6 +4,7 @@
 #include "app/finestre/frmModifica.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/DatePicker.h"
+#include "platform/finestre/MessageBox.h"
 #include "platform/finestre/NumberCell.h"
 #include "skin/xpcmdbutton.h"
 #include "tests/support/ConCornice.h"

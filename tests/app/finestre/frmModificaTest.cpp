@@ -2,6 +2,7 @@
 #include "app/finestre/frmModifica.h"
 #include "app/archivio/ArchivioEstr.h"
 #include "platform/core/Twips.h"
+#include "platform/finestre/MessageBox.h"
 #include "platform/finestre/NumberCell.h"
 #include "skin/xpcmdbutton.h"
 #include "tests/support/ArchivioGiornaliero.h"

@@ -1,5 +1,6 @@
 // The editable method box of every window that has one (check, in-play and winners scans, statistics, forecast
 // editor): what the user types stays as typed, and Enter runs nothing.
+#include "platform/finestre/MessageBox.h"
 #include "tests/forecasts/SupportoMetodi.h"
 #include "tests/support/ConCornice.h"
 

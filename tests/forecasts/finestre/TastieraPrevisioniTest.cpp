@@ -8,6 +8,7 @@
 #include "forecasts/finestre/frmPrev.h"
 #include "forecasts/finestre/frmStatistica.h"
 #include "forecasts/finestre/frmVinc.h"
+#include "platform/finestre/MessageBox.h"
 #include "platform/finestre/VisoreReport.h"
 #include "tests/forecasts/finestre/ConScansioni.h"
 

@@ -5,6 +5,7 @@
 #include "forecasts/core/FileMetodi.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ColoreVb.h"
+#include "platform/finestre/MessageBox.h"
 #include "platform/finestre/NumberCell.h"
 #include "skin/xpcmdbutton.h"
 #include "tests/forecasts/SupportoMetodi.h"

@@ -3,6 +3,7 @@
 #include "forecasts/core/CodificaPrevisione.h"
 #include "forecasts/core/FileMetodi.h"
 #include "platform/core/Twips.h"
+#include "platform/finestre/MessageBox.h"
 #include "platform/finestre/NumberCell.h"
 #include "platform/finestre/StampaReport.h"
 #include "platform/finestre/VisoreReport.h"

@@ -4,6 +4,7 @@
 #include "forecasts/finestre/frmVinc.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/HostedControl.h"
+#include "platform/finestre/MessageBox.h"
 #include "tests/forecasts/finestre/ConScansioni.h"
 
 #include <QFileInfo>

@@ -6,6 +6,7 @@
 #include "platform/core/Twips.h"
 #include "platform/finestre/DatePicker.h"
 #include "platform/finestre/HostedControl.h"
+#include "platform/finestre/MessageBox.h"
 #include "platform/finestre/NumberCell.h"
 #include "platform/finestre/StampaReport.h"
 #include "platform/finestre/VisoreReport.h"

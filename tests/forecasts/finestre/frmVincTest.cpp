@@ -2,6 +2,7 @@
 // spinner click while a scan yields.
 #include "forecasts/finestre/frmVinc.h"
 #include "platform/core/Twips.h"
+#include "platform/finestre/MessageBox.h"
 #include "platform/finestre/UpDown.h"
 #include "tests/forecasts/finestre/ConScansioni.h"
 

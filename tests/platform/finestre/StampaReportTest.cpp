@@ -1,6 +1,7 @@
 // Printing a report: the question, printing the whole content (to a PDF file or the real default printer),
 // and a failing job.
 #include "platform/finestre/StampaReport.h"
+#include "platform/finestre/MessageBox.h"
 #include "platform/finestre/VisoreReport.h"
 #include "tests/support/CartellaTemporanea.h"
 

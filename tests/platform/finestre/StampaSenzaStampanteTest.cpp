@@ -1,4 +1,5 @@
 // Printing on a machine without a default printer: a warning, and the program goes on.
+#include "platform/finestre/MessageBox.h"
 #include "platform/finestre/StampaReport.h"
 #include "platform/finestre/VisoreReport.h"
 #include "tests/support/CartellaTemporanea.h"

@@ -1,5 +1,6 @@
 // The find dialog: what an answer reads as, and the boxes and actions that follow it.
 #include "app/archivio/vista/CercaEstrazione.h"
+#include "platform/finestre/MessageBox.h"
 #include "tests/support/CartellaTemporanea.h"
 #include "tests/support/FintaFinestra.h"
 
