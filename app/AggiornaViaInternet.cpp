@@ -1,7 +1,7 @@
 // The archive download from the frame's menu.
-#include "AggiornaViaInternet.h"
+#include "app/AggiornaViaInternet.h"
 
-#include "MessageBox.h"
+#include "platform/finestre/MessageBox.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // What the frame's "&Aggiorna via Internet" item does: the archive download and its message.
 #pragma once
 
-#include "Scaricamento.h"
+#include "app/archivio/Scaricamento.h"
 
 class QWidget;
 

@@ -1,23 +1,25 @@
 // The application's setup, and the windows the frame's menus and buttons open, by name.
-#include "Finestre.h"
+#include "app/Finestre.h"
 
-#include "AggiornaViaInternet.h"
-#include "Fonts.h"
-#include "frmInfo.h"
-#include "frmInsPrev.h"
-#include "frmInserisci.h"
-#include "frmMetodo.h"
-#include "frmMigliore.h"
-#include "frmModifica.h"
-#include "frmPrev.h"
-#include "frmPrincipale.h"
-#include "frmStatistica.h"
-#include "frmVinc.h"
+#include "app/AggiornaViaInternet.h"
+#include "app/finestre/frmInserisci.h"
+#include "app/finestre/frmModifica.h"
+#include "app/frmInfo.h"
+#include "app/frmPrincipale.h"
+#include "forecasts/finestre/frmInsPrev.h"
+#include "forecasts/finestre/frmMetodo.h"
+#include "forecasts/finestre/frmMigliore.h"
+#include "forecasts/finestre/frmPrev.h"
+#include "forecasts/finestre/frmStatistica.h"
+#include "forecasts/finestre/frmVinc.h"
+#include "platform/finestre/Fonts.h"
+#include "platform/finestre/MessageBox.h"
 
 #include <QApplication>
 
 void preparaApplicazione() {
     QApplication::setApplicationName(QStringLiteral("Varnello"));
+    setTitoloProgramma(QStringLiteral("Quorvane Previsioni"));
     installaSostituzioniFont();
     registraFinestre();
 }

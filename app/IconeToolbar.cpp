@@ -1,6 +1,6 @@
 // Toolbar pictures painted with QPainter: a sheet, a pencil, a lotto ball, a bar chart, numbered balls,
 // an information sign and an exit door.
-#include "IconeToolbar.h"
+#include "app/IconeToolbar.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -83,6 +83,8 @@ QPixmap immagine(const QString& key) {
     return pm;
 }
 
-QIcon icona(const QString& key) { return QIcon(immagine(key)); }
+QIcon icona(const QString& key) {
+    return QIcon(immagine(key));
+}
 
 } // namespace IconeToolbar

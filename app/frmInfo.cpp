@@ -1,7 +1,7 @@
 // The about box: the program's title.
-#include "frmInfo.h"
+#include "app/frmInfo.h"
 
-#include "Twips.h"
+#include "platform/core/Twips.h"
 
 #include <QLabel>
 
@@ -21,4 +21,6 @@ frmInfo::frmInfo(MdiFrame* frame) : ChildWindow(frame, QStringLiteral("frmInfo")
     m_titolo->setGeometry(Twips::rect(240, 600, 5520, 735));
 }
 
-void frmInfo::Form_Load() { convenzione(6135, 4965, 900, 3500); }
+void frmInfo::Form_Load() {
+    convenzione(6135, 4965, 900, 3500);
+}

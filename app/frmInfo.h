@@ -1,7 +1,7 @@
 // The about box.
 #pragma once
 
-#include "MdiFrame.h"
+#include "platform/finestre/MdiFrame.h"
 
 class QLabel;
 

@@ -1,9 +1,9 @@
 // The main frame.
-#include "frmPrincipale.h"
+#include "app/frmPrincipale.h"
 
-#include "Globals.h"
-#include "IconeToolbar.h"
-#include "Twips.h"
+#include "app/IconeToolbar.h"
+#include "app/archivio/Globals.h"
+#include "platform/core/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

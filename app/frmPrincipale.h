@@ -1,7 +1,7 @@
 // The main frame: menus, toolbar, the shared settings it passes to windows, start and stop.
 #pragma once
 
-#include "MdiFrame.h"
+#include "platform/finestre/MdiFrame.h"
 
 #include <QHash>
 #include <functional>

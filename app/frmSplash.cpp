@@ -1,5 +1,5 @@
 // Splash window.
-#include "frmSplash.h"
+#include "app/frmSplash.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // Varnello: starts the main frame.
-#include "AvvioProcesso.h"
-#include "FileMetodi.h"
-#include "Finestre.h"
-#include "MessageBox.h"
-#include "frmPrincipale.h"
+#include "app/Finestre.h"
+#include "app/frmPrincipale.h"
+#include "forecasts/core/FileMetodi.h"
+#include "platform/core/AvvioProcesso.h"
+#include "platform/finestre/MessageBox.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // Synthetic archive and method generators.
-#include "ArchivioSintetico.h"
+#include "bench/ArchivioSintetico.h"
 
-#include "CodificaPrevisione.h"
-#include "FileMetodi.h"
+#include "forecasts/core/CodificaPrevisione.h"
+#include "forecasts/core/FileMetodi.h"
 
 #include <QDir>
 #include <algorithm>

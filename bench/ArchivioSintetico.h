@@ -2,7 +2,7 @@
 // and folders of methods with forecasts spread over it.
 #pragma once
 
-#include "ArchivioEstr.h"
+#include "app/archivio/ArchivioEstr.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // Archive loading and counting: the cost every store operation and engine pays first.
-#include "ArchivioSintetico.h"
-#include "Globals.h"
+#include "app/archivio/Globals.h"
+#include "bench/ArchivioSintetico.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

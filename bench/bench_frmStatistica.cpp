@@ -1,12 +1,12 @@
 // The statistics run as the window starts it, offscreen: the whole synthetic archive, with the window's yield
 // after every draw, its progress bar and its buttons.
-#include "ArchivioSintetico.h"
-#include "ControlHost.h"
-#include "Globals.h"
-#include "MessageBox.h"
-#include "NumberCell.h"
-#include "VisoreReport.h"
-#include "frmStatistica.h"
+#include "app/archivio/Globals.h"
+#include "bench/ArchivioSintetico.h"
+#include "forecasts/finestre/frmStatistica.h"
+#include "platform/finestre/ControlHost.h"
+#include "platform/finestre/MessageBox.h"
+#include "platform/finestre/NumberCell.h"
+#include "platform/finestre/VisoreReport.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -1,9 +1,9 @@
 // The check of one draw as the check window runs it: engine created (archive read, report emptied), the
 // method folder listed and every method file read afresh, the forecasts at the draw checked and reported.
-#include "ArchivioSintetico.h"
-#include "FileMetodi.h"
-#include "Globals.h"
-#include "clsMetodo.h"
+#include "app/archivio/Globals.h"
+#include "bench/ArchivioSintetico.h"
+#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/clsMetodo.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

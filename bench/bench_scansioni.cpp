@@ -1,9 +1,9 @@
 // The in-play and winners scans as their windows run them: engine created (archive read), report made anew, the
 // method folder listed and every method file read, the open forecasts evaluated and reported, one progress step
 // and one yield per method file.
-#include "ArchivioSintetico.h"
-#include "Globals.h"
-#include "ScansioneGestione.h"
+#include "app/archivio/Globals.h"
+#include "bench/ArchivioSintetico.h"
+#include "forecasts/core/ScansioneGestione.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

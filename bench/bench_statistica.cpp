@@ -1,8 +1,8 @@
 // The statistics run over the whole synthetic archive, the engine alone: methods read once for the run beside
 // every method file read at every draw.
-#include "ArchivioSintetico.h"
-#include "Globals.h"
-#include "clsStatistica.h"
+#include "app/archivio/Globals.h"
+#include "bench/ArchivioSintetico.h"
+#include "forecasts/core/clsStatistica.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

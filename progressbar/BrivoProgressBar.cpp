@@ -1,9 +1,9 @@
 // The progress bar control: properties, layout, input events and persistence.
-#include "BrivoProgressBar.h"
+#include "progressbar/BrivoProgressBar.h"
 
-#include "Contenitore.h"
-#include "ConversioniBrivo.h"
-#include "Rettangolo.h"
+#include "progressbar/Contenitore.h"
+#include "progressbar/ConversioniBrivo.h"
+#include "progressbar/Rettangolo.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

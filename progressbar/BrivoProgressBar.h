@@ -1,7 +1,7 @@
 // The progress bar control: a trough, a bar that fills from the left and the percentage text above it.
 #pragma once
 
-#include "ErroreBrivo.h"
+#include "progressbar/ErroreBrivo.h"
 
 #include <QFont>
 #include <QPixmap>

@@ -1,5 +1,5 @@
 // The trough of the bar: background, sunken border and the inner area.
-#include "Contenitore.h"
+#include "progressbar/Contenitore.h"
 
 #include <QPainter>
 

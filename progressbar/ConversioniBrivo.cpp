@@ -1,5 +1,5 @@
 // Conversions of the control: numbers held as text, late-bound arguments, colours and fonts.
-#include "ConversioniBrivo.h"
+#include "progressbar/ConversioniBrivo.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,7 +1,7 @@
 // Conversions of the control: numbers held as text, late-bound arguments, colours and fonts.
 #pragma once
 
-#include "ErroreBrivo.h"
+#include "progressbar/ErroreBrivo.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,11 +1,11 @@
 // A small design host for the control's property pages.
-#include "HostProgettazione.h"
+#include "progressbar/HostProgettazione.h"
 
-#include "BrivoProgressBar.h"
-#include "INFO.h"
-#include "Properties.h"
-#include "StandardColor.h"
-#include "StandardFont.h"
+#include "progressbar/BrivoProgressBar.h"
+#include "progressbar/INFO.h"
+#include "progressbar/Properties.h"
+#include "progressbar/StandardColor.h"
+#include "progressbar/StandardFont.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

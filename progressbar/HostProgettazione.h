@@ -1,7 +1,7 @@
 // A small design host: shows the control's property pages, in order, for a selection of controls.
 #pragma once
 
-#include "ErroreBrivo.h"
+#include "progressbar/ErroreBrivo.h"
 
 #include <QDialog>
 #include <QList>

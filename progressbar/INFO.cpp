@@ -1,7 +1,7 @@
 // The about page.
-#include "INFO.h"
+#include "progressbar/INFO.h"
 
-#include "ConversioniBrivo.h"
+#include "progressbar/ConversioniBrivo.h"
 
 #include <QGroupBox>
 #include <QLabel>

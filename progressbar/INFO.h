@@ -1,7 +1,7 @@
 // The about page: what the control is and its version.
 #pragma once
 
-#include "PaginaProprieta.h"
+#include "progressbar/PaginaProprieta.h"
 
 class INFO : public PaginaProprieta {
     Q_OBJECT

@@ -1,17 +1,14 @@
 // The library's entry object: the classes it offers and their creation.
-#include "LibreriaBrivo.h"
+#include "progressbar/LibreriaBrivo.h"
 
-#include "BrivoProgressBar.h"
+#include "progressbar/BrivoProgressBar.h"
+#include "progressbar/IdentitaBrivo.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-
-namespace {
-const QString ClsidBarra = QStringLiteral("{FF53BD4C-54E8-11D3-9F15-D2C6EBD3C56D}");
-}
 
 LibreriaBrivo::LibreriaBrivo(QObject* parent) : QObject(parent) {}
 
@@ -23,7 +20,7 @@ QJsonObject LibreriaBrivo::metadati() {
 }
 
 QWidget* LibreriaBrivo::CreaControllo(const QString& clsid, QWidget* parent) {
-    if (clsid.compare(ClsidBarra, Qt::CaseInsensitive) != 0)
+    if (clsid.compare(Brivo::ClsidBrivoProgressBar, Qt::CaseInsensitive) != 0)
         return nullptr;
     return new BrivoProgressBar(parent);
 }
@@ -33,7 +30,7 @@ QVariantList LibreriaBrivo::ClassiOfferte() const {
 }
 
 QImage LibreriaBrivo::IconaToolbox(const QString& clsid) const {
-    if (clsid.compare(ClsidBarra, Qt::CaseInsensitive) != 0)
+    if (clsid.compare(Brivo::ClsidBrivoProgressBar, Qt::CaseInsensitive) != 0)
         return {};
     // A small trough with a red bar two thirds full.
     QImage icona(16, 15, QImage::Format_RGB888);

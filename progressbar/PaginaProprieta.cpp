@@ -1,8 +1,8 @@
 // A property page: selection and changed flag.
-#include "PaginaProprieta.h"
+#include "progressbar/PaginaProprieta.h"
 
-#include "BrivoProgressBar.h"
-#include "ConversioniBrivo.h"
+#include "progressbar/BrivoProgressBar.h"
+#include "progressbar/ConversioniBrivo.h"
 
 PaginaProprieta::PaginaProprieta(const QString& caption, int larghezzaTwips, int altezzaTwips, QWidget* parent)
     : QWidget(parent) {

@@ -1,7 +1,7 @@
 // A property page: it edits properties of the controls selected on a design surface.
 #pragma once
 
-#include "ErroreBrivo.h"
+#include "progressbar/ErroreBrivo.h"
 
 #include <QList>
 #include <QPointer>

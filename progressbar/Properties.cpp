@@ -1,8 +1,8 @@
 // The control's own property page.
-#include "Properties.h"
+#include "progressbar/Properties.h"
 
-#include "BrivoProgressBar.h"
-#include "ConversioniBrivo.h"
+#include "progressbar/BrivoProgressBar.h"
+#include "progressbar/ConversioniBrivo.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The control's own property page: Max, Value, BarStyle, BorderStyle, Enabled and ValueVisible.
 #pragma once
 
-#include "PaginaProprieta.h"
+#include "progressbar/PaginaProprieta.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,5 +1,5 @@
 // The bar itself: a rectangle filled in one of the eight fill styles.
-#include "Rettangolo.h"
+#include "progressbar/Rettangolo.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 // The colour page.
-#include "StandardColor.h"
+#include "progressbar/StandardColor.h"
 
-#include "BrivoProgressBar.h"
-#include "ConversioniBrivo.h"
+#include "progressbar/BrivoProgressBar.h"
+#include "progressbar/ConversioniBrivo.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 // The colour page: picks a standard or a system colour for each colour property of the control.
 #pragma once
 
-#include "PaginaProprieta.h"
+#include "progressbar/PaginaProprieta.h"
 
 #include <QMap>
 #include <QSet>

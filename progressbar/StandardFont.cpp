@@ -1,7 +1,7 @@
 // The font page.
-#include "StandardFont.h"
+#include "progressbar/StandardFont.h"
 
-#include "BrivoProgressBar.h"
+#include "progressbar/BrivoProgressBar.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The font page: name, size and effects of the control's font properties.
 #pragma once
 
-#include "PaginaProprieta.h"
+#include "progressbar/PaginaProprieta.h"
 
 #include <QFont>
 

@@ -1,7 +1,7 @@
 // Accessibility of the skin controls.
-#include "AccessibileSkin.h"
+#include "skin/AccessibileSkin.h"
 
-#include "ControlloSkin.h"
+#include "skin/ControlloSkin.h"
 
 #include <QKeySequence>
 

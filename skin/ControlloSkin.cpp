@@ -1,11 +1,11 @@
 // The clickable skin controls' common plumbing.
-#include "ControlloSkin.h"
+#include "skin/ControlloSkin.h"
 
-#include "CodiciVb.h"
+#include "platform/core/CodiciVb.h"
 
-#include "AccessibileSkin.h"
-#include "NumberCell.h"
-#include "TastiAccesso.h"
+#include "platform/finestre/NumberCell.h"
+#include "skin/AccessibileSkin.h"
+#include "skin/TastiAccesso.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // events (and of any other constituent's), the hover poll, keys, access keys and accessibility.
 #pragma once
 
-#include "OrdineClic.h"
-#include "SondaHover.h"
-#include "TastoTenuto.h"
+#include "skin/OrdineClic.h"
+#include "skin/SondaHover.h"
+#include "skin/TastoTenuto.h"
 
 #include <QAccessible>
 #include <QHash>

@@ -1,5 +1,5 @@
 // The order of a control's mouse events for clicks and double clicks.
-#include "OrdineClic.h"
+#include "skin/OrdineClic.h"
 
 #include <QMouseEvent>
 

@@ -1,5 +1,5 @@
 // The hover poll.
-#include "SondaHover.h"
+#include "skin/SondaHover.h"
 
 #include <QCursor>
 #include <QTimer>

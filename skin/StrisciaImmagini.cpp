@@ -1,5 +1,5 @@
 // Picture strips cut into cells.
-#include "StrisciaImmagini.h"
+#include "skin/StrisciaImmagini.h"
 
 // Resources of a static library must be registered by hand; outside any namespace, as the macro requires.
 static void registraRisorseSkin() {

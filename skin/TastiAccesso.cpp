@@ -1,7 +1,7 @@
 // The access key router.
-#include "TastiAccesso.h"
+#include "skin/TastiAccesso.h"
 
-#include "ControlloSkin.h"
+#include "skin/ControlloSkin.h"
 
 #include <QApplication>
 #include <QKeyEvent>

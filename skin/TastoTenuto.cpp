@@ -1,7 +1,7 @@
 // KeyUp once per held key.
-#include "TastoTenuto.h"
+#include "skin/TastoTenuto.h"
 
-#include "platform/CodiciVb.h"
+#include "platform/core/CodiciVb.h"
 
 #include <QKeyEvent>
 #include <QPointer>

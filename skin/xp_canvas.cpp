@@ -2,11 +2,11 @@
 // the double click, the resize by the borders and grips, and the shaped title corners.
 #include "skin/xp_canvas.h"
 
-#include "platform/CodiciVb.h"
-#include "platform/ColoreVb.h"
-#include "platform/PropertyBag.h"
-#include "platform/TitoloEsatto.h"
-#include "platform/Twips.h"
+#include "platform/core/CodiciVb.h"
+#include "platform/core/PropertyBag.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/ColoreVb.h"
+#include "platform/finestre/TitoloEsatto.h"
 #include "skin/StrisciaImmagini.h"
 #include "skin/trans_colour.h"
 

@@ -1,7 +1,7 @@
 // The push button.
-#include "xpcmdbutton.h"
+#include "skin/xpcmdbutton.h"
 
-#include "SegnoFuoco.h"
+#include "platform/finestre/SegnoFuoco.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,9 +1,9 @@
 // The program's push button: a face painted from a five-cell picture strip, with hover and pressed looks.
 #pragma once
 
-#include "ControlloSkin.h"
-#include "PropertyBag.h"
-#include "StrisciaImmagini.h"
+#include "platform/core/PropertyBag.h"
+#include "skin/ControlloSkin.h"
+#include "skin/StrisciaImmagini.h"
 
 #include <QFont>
 #include <QPixmap>

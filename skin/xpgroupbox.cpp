@@ -1,9 +1,9 @@
 // The group box: frame pieces cut from a small template, the caption label, properties and mouse events.
-#include "xpgroupbox.h"
+#include "skin/xpgroupbox.h"
 
-#include "CodiciVb.h"
-#include "ColoreVb.h"
-#include "PropertyBag.h"
+#include "platform/core/CodiciVb.h"
+#include "platform/core/PropertyBag.h"
+#include "platform/finestre/ColoreVb.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

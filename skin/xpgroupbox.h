@@ -1,7 +1,7 @@
 // The painted frame with a caption over its top line; a container for other controls.
 #pragma once
 
-#include "OrdineClic.h"
+#include "skin/OrdineClic.h"
 
 #include <QImage>
 #include <QWidget>

@@ -2,11 +2,11 @@
 // method files, and report lines.
 #pragma once
 
-#include "ArchivioEstr.h"
-#include "CodificaPrevisione.h"
-#include "FileMetodi.h"
-#include "RecordMetodo.h"
-#include "TestiPrevisione.h"
+#include "app/archivio/ArchivioEstr.h"
+#include "forecasts/core/CodificaPrevisione.h"
+#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/RecordMetodo.h"
+#include "forecasts/core/TestiPrevisione.h"
 #include <gtest/gtest.h>
 
 #include <QByteArray>

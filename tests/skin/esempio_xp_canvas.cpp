@@ -1,8 +1,8 @@
 // A window wearing the skin, to look at and try by hand: drag it by the title, double-click the title, resize it
 // by the borders and corners. Not a test; run build/tests/esempio_xp_canvas (add "fisso" for a fixed-size window).
-#include "OspiteCanvas.h"
-#include "platform/Fonts.h"
+#include "platform/finestre/Fonts.h"
 #include "skin/xpcmdbutton.h"
+#include "tests/skin/OspiteCanvas.h"
 
 #include <QApplication>
 #include <QLabel>

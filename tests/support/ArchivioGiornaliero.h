@@ -1,7 +1,7 @@
 // An archive for the draw windows' tests: one draw a day, each with numbers of its own.
 #pragma once
 
-#include "ArchivioEstr.h"
+#include "app/archivio/ArchivioEstr.h"
 
 #include <QDate>
 

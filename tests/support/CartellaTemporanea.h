@@ -1,8 +1,7 @@
 // A throw-away program folder for a test, with helpers to place fixture files in it.
 #pragma once
 
-#include "Globals.h"
-#include "MessageBox.h"
+#include "app/archivio/Globals.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +15,6 @@ protected:
         Globals::setCartellaProgramma(m_dir.path());
         Globals::NumMetodo = 0;
         Globals::ModificaPrev = false;
-        DialogSeam::azzera();
     }
     void TearDown() override { Globals::setCartellaProgramma(QString()); }
 

@@ -1,5 +1,5 @@
 // The second X client on xcb.
-#include "ClientX.h"
+#include "tests/support/ClientX.h"
 
 #include <cstdlib>
 #include <xcb/xcb.h>

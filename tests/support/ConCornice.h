@@ -1,9 +1,9 @@
 // A test with the main frame open and active, its windows registered, over a throw-away program folder.
 #pragma once
 
-#include "CartellaTemporanea.h"
-#include "Finestre.h"
-#include "frmPrincipale.h"
+#include "app/Finestre.h"
+#include "app/frmPrincipale.h"
+#include "tests/support/CartellaTemporanea.h"
 
 #include <QApplication>
 #include <QTest>

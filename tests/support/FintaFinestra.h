@@ -1,7 +1,7 @@
 // A draw window without widgets, for driving the archive store in tests.
 #pragma once
 
-#include "FormEstrazione.h"
+#include "app/archivio/FormEstrazione.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // Caps the size of any file the test process writes, so that a write fails midway even for root.
 #pragma once
 
-#include "AvvioProcesso.h"
+#include "platform/core/AvvioProcesso.h"
 
 #include <sys/resource.h>
 

@@ -1,5 +1,5 @@
 // Xvfb started and stopped with plain POSIX calls: the server must be up before the QApplication connects to it.
-#include "ServerX.h"
+#include "tests/support/ServerX.h"
 
 #include <cerrno>
 #include <csignal>

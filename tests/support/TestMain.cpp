@@ -1,15 +1,20 @@
-// Test main: a QApplication (offscreen, or on an X server of the run's own when the test asks for one), message
-// boxes answered by the seam and the built control libraries.
-#include "ControlHost.h"
-#include "Fonts.h"
-#include "MessageBox.h"
-#include "ServerX.h"
+// Test main of the windows: a QApplication (offscreen, or on an X server of the run's own when the test asks for one),
+// message boxes answered by the seam and the built control libraries.
+#include "platform/finestre/ControlHost.h"
+#include "platform/finestre/Fonts.h"
+#include "platform/finestre/MessageBox.h"
+#include "tests/support/ServerX.h"
 
 #include <QApplication>
 #include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
+// Every test starts with no box recorded and no answer queued.
+class SeamAzzerato : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { DialogSeam::azzera(); }
+};
+
 bool soloElenco(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
@@ -33,10 +38,12 @@ int main(int argc, char** argv) {
     {
         QApplication app(argc, argv);
         QApplication::setApplicationName(QStringLiteral("VarnelloTest"));
-        installaSostituzioniFont(); // the windows see the same fonts as in the program
+        installaSostituzioniFont();                                // the windows see the same fonts as in the program
+        setTitoloProgramma(QStringLiteral("Quorvane Previsioni")); // as the program sets it at start-up
         DialogSeam::attiva(true);
         ControlHost::setCartelleControlli({QStringLiteral(VARNELLO_CONTROLS_DIR)});
         ::testing::InitGoogleTest(&argc, argv);
+        ::testing::UnitTest::GetInstance()->listeners().Append(new SeamAzzerato);
         esito = RUN_ALL_TESTS();
     }
     ServerX::ferma(); // after the application has left the server

@@ -1,0 +1,149 @@
+// The archive download over Qt Network, waited for in a local event loop.
+#include "app/archivio/Scaricamento.h"
+
+#include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/Globals.h"
+#include "platform/core/SalvaAtomico.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#ifndef VARNELLO_ARCHIVE_SERVER
+#define VARNELLO_ARCHIVE_SERVER ""
+#endif
+#ifndef VARNELLO_ARCHIVE_SERVER2
+#define VARNELLO_ARCHIVE_SERVER2 ""
+#endif
+
+namespace {
+std::optional<QString>& server1() {
+    static std::optional<QString> s;
+    return s;
+}
+std::optional<QString>& server2() {
+    static std::optional<QString> s;
+    return s;
+}
+
+struct Corpo {
+    bool ok = false;
+    QByteArray dati;
+    QString errore;
+};
+
+// Fetches url whole. More than `limite` bytes (when given) ends the transfer at once: such a body is refused
+// anyway, and there is no point holding it in memory.
+Corpo scarica(const QUrl& url, std::optional<qint64> limite, int inattivitaMs) {
+    QNetworkAccessManager rete;
+    QNetworkRequest richiesta(url);
+    // Redirects are followed as a browser would, never from https down to http; a loop ends in an error.
+    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    richiesta.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+
+    QNetworkReply* risposta = rete.get(richiesta);
+    Corpo out;
+    bool scaduto = false;
+    bool troppoLungo = false;
+
+    QTimer inattivita;
+    inattivita.setSingleShot(true);
+    inattivita.setInterval(inattivitaMs);
+    QObject::connect(&inattivita, &QTimer::timeout, risposta, [&] {
+        scaduto = true;
+        risposta->abort();
+    });
+    const auto segnoDiVita = [&] {
+        if (!risposta->isFinished())
+            inattivita.start();
+    };
+    QObject::connect(risposta, &QNetworkReply::metaDataChanged, &inattivita, segnoDiVita);
+    QObject::connect(risposta, &QNetworkReply::redirected, &inattivita, segnoDiVita);
+    QObject::connect(risposta, &QNetworkReply::readyRead, &inattivita, [&] {
+        out.dati += risposta->readAll();
+        if (limite && out.dati.size() > *limite) {
+            troppoLungo = true;
+            risposta->abort();
+            return;
+        }
+        segnoDiVita();
+    });
+
+    QEventLoop attesa;
+    QObject::connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
+    inattivita.start();
+    // The user waits for the outcome: keyboard and mouse stay out, painting and the network go on.
+    if (!risposta->isFinished())
+        attesa.exec(QEventLoop::ExcludeUserInputEvents);
+    inattivita.stop();
+    if (!troppoLungo && risposta->isOpen())
+        out.dati += risposta->readAll();
+
+    const int stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (troppoLungo)
+        out.errore = QStringLiteral("il server ha inviato più di %1 byte").arg(*limite);
+    else if (scaduto)
+        out.errore = QStringLiteral("il server non risponde da %1 secondi").arg(inattivitaMs / 1000.0);
+    else if (risposta->error() != QNetworkReply::NoError)
+        out.errore = risposta->errorString();
+    else if (stato != 200)
+        out.errore = QStringLiteral("risposta HTTP %1").arg(stato);
+    else
+        out.ok = true;
+    delete risposta;
+    return out;
+}
+} // namespace
+
+QString Scaricamento::ServerArchivio() {
+    return server1() ? *server1() : QStringLiteral(VARNELLO_ARCHIVE_SERVER);
+}
+QString Scaricamento::ServerArchivio2() {
+    return server2() ? *server2() : QStringLiteral(VARNELLO_ARCHIVE_SERVER2);
+}
+void Scaricamento::setServerArchivio(const std::optional<QString>& indirizzo) {
+    server1() = indirizzo;
+}
+void Scaricamento::setServerArchivio2(const std::optional<QString>& indirizzo) {
+    server2() = indirizzo;
+}
+
+QUrl Scaricamento::indirizzo(const QString& base, const QString& percorso) {
+    QString b = base.trimmed();
+    while (b.endsWith(QLatin1Char('/')))
+        b.chop(1);
+    if (b.isEmpty())
+        return QUrl();
+    const QUrl url(b + percorso, QUrl::StrictMode);
+    const QString schema = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (schema != QLatin1String("http") && schema != QLatin1String("https")))
+        return QUrl();
+    return url;
+}
+
+EsitoScaricamento Scaricamento::file(const QUrl& url, const QString& destinazione, std::optional<qint64> dimensione,
+                                     int inattivitaMs) {
+    if (!url.isValid())
+        return {false, QStringLiteral("indirizzo del server non impostato o non valido")};
+    const Corpo corpo = scarica(url, dimensione, inattivitaMs);
+    if (!corpo.ok)
+        return {false, corpo.errore};
+    if (dimensione && corpo.dati.size() != *dimensione)
+        return {false, QStringLiteral("ricevuti %1 byte invece di %2").arg(corpo.dati.size()).arg(*dimensione)};
+    const RisultatoScrittura scritto = scriviFileIntero(destinazione, corpo.dati);
+    if (!scritto.ok)
+        return {false, scritto.errore};
+    return {true, {}};
+}
+
+EsitoScaricamento Scaricamento::archivio(const QString& server, int inattivitaMs) {
+    return file(indirizzo(server, PercorsoArchivio()), ArchivioEstr::Percorso(), ArchivioEstr::Dimensione,
+                inattivitaMs);
+}
+
+EsitoScaricamento Scaricamento::archivio2(const QString& server2, int inattivitaMs) {
+    return file(indirizzo(server2, QLatin1Char('/') + NomeFile2()), Globals::FileProgramma(NomeFile2()), std::nullopt,
+                inattivitaMs);
+}

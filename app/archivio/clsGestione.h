@@ -1,0 +1,47 @@
+// The archive store: append, overwrite, show, delete and find draws in archivion71.dat.
+#pragma once
+
+#include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/FormEstrazione.h"
+
+#include <QString>
+#include <optional>
+
+// The outcome of a store operation that may be refused; the window decides the message.
+struct EsitoArchivio {
+    bool ok = true;
+    QString messaggio; // Italian text for the user when !ok
+};
+
+class clsGestione {
+public:
+    // Loads the archive of the program folder into Archivio (empty when the file cannot be read).
+    clsGestione();
+
+    const ArchivioEstr& Archivio() const { return m_archivio; }
+
+    // Every operation reads the archive file afresh. One that exists but cannot be read whole ends the operation
+    // with the reason: no draw is shown, and nothing is written over a file whose content is unknown.
+
+    // Without n appends the window's draw after the last one, dated by its date picker (today when empty);
+    // with n overwrites slot n with the window's numbers, keeping the date shown. Nothing is written when
+    // the draw is refused or the file cannot be read or written.
+    EsitoArchivio salva(FormEstrazione& w, std::optional<int> n = std::nullopt);
+    // Shows slot n: index, date text, 55 numbers (lifting the cells' mask). The window is left as it was when
+    // the archive cannot be read.
+    EsitoArchivio Visualizza(FormEstrazione& w, int n);
+    // Deletes draw n, moving the later ones down, then shows the draw now at slot n.
+    EsitoArchivio cancella(FormEstrazione& w, qint16 n);
+    // Finds the first draw on or after the date within the archive's order, shows it and moves the scroll bar
+    // to it. Not found: the message "Inserisci una data corretta" is returned and the window is unchanged.
+    EsitoArchivio Trova(FormEstrazione& w, int giorno, int mese, int secolo, int anno);
+
+    // The search of Trova alone: the slot found, or nullopt.
+    static std::optional<int> cercaData(const ArchivioEstr& a, int giorno, int mese, int secolo, int anno);
+    // Its first steps: from slot 1 the first slot of the century, from there the first of the year within the
+    // century, from there the first of the month (each step tests its own byte only); nullopt past slot 15000.
+    static std::optional<int> cercaMese(const ArchivioEstr& a, int mese, int secolo, int anno);
+
+private:
+    ArchivioEstr m_archivio;
+};

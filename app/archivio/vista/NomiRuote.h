@@ -1,0 +1,19 @@
+// The wheel names as the windows that show a draw lay them out, with the frame drawn around them.
+#pragma once
+
+#include <QList>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace NomiRuote {
+
+// The eleven wheel names, bold, `larghezza` x 255 twips each ("Nazionale" always 1095 wide), one every 360 twips
+// from `top`; returned in wheel order.
+QList<QLabel*> etichette(QWidget* finestra, int left, int top, int larghezza = 1095);
+
+// The rectangle Shape6 drawn around the wheel names, behind them.
+QFrame* cornice(QWidget* finestra, int left, int top, int width, int height);
+
+} // namespace NomiRuote

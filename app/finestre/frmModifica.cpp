@@ -1,0 +1,132 @@
+// The draw editing window.
+#include "app/finestre/frmModifica.h"
+
+#include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/clsGestione.h"
+#include "app/archivio/vista/CercaEstrazione.h"
+#include "app/archivio/vista/NomiRuote.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/ControlliFinestra.h"
+#include "platform/finestre/MessageBox.h"
+#include "platform/finestre/NumberCell.h"
+#include "skin/xpcmdbutton.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace {
+const QString Attenzione = QStringLiteral("Attenzione");
+const QString DomandaModifica = QStringLiteral("Sei sicuro di voler modificare l'estrazione corrente");
+const QString DomandaCancella = QStringLiteral("Sei sicuro di voler cancellare l'estrazione selezionata");
+} // namespace
+
+frmModifica::frmModifica(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral("frmModifica")) {
+    m_griglia.emplace(this);
+    setCaption(QStringLiteral("Modifica Estrazione"));
+    ControlliFinestra::impostaFont(this);
+
+    ControlliFinestra::etichetta(this, QStringLiteral("Label1"), QStringLiteral("Estrazione n°"),
+                                 Twips::rect(840, 360, 1695, 375), true);
+    lblnestr = ControlliFinestra::etichetta(this, QStringLiteral("lblnestr"), QString(),
+                                            Twips::rect(2640, 360, 615, 375), true);
+    ControlliFinestra::etichetta(this, QStringLiteral("Label13"), QStringLiteral("del"),
+                                 Twips::rect(3360, 360, 495, 375), true);
+    lbldataestrLbl = ControlliFinestra::etichetta(this, QStringLiteral("lbldataestr"), QString(),
+                                                  Twips::rect(3960, 360, 1455, 375), true);
+    NomiRuote::cornice(this, 840, 840, 1215, 4095);
+    NomiRuote::etichette(this, 960, 960);
+
+    creaVScroll1(this, Twips::rect(5160, 840, 375, 3975));
+    // Setting the value from code runs the change at once, as a move by the user does.
+    connect(VScroll1, &QScrollBar::valueChanged, this, &frmModifica::VScroll1_Change);
+
+    btnSalva = xpcmdbutton::crea(this, QStringLiteral("btnSalva"), QStringLiteral("&Salva"),
+                                 QStringLiteral("Salva Estrazione"), Twips::rect(6000, 1800, 1335, 375));
+    btnCancella = xpcmdbutton::crea(this, QStringLiteral("btnCancella"), QStringLiteral("&Elimina"),
+                                    QStringLiteral("Cancella l'estrazione"), Twips::rect(6000, 2400, 1335, 375));
+    btnTrova = xpcmdbutton::crea(this, QStringLiteral("btnTrova"), QStringLiteral("&Trova"),
+                                 QStringLiteral("Trova l'estrazione"), Twips::rect(6000, 3000, 1335, 375));
+    btnAnnulla = xpcmdbutton::crea(this, QStringLiteral("btnAnnulla"), QStringLiteral("E&sci"),
+                                   QStringLiteral("Esci dalla finestra"), Twips::rect(6000, 3600, 1335, 375));
+
+    // The browser first, where the user starts by choosing the draw; then the cells in their order and the buttons.
+    QWidget::setTabOrder(VScroll1, m_griglia->txtestr(0));
+    ControlliFinestra::ordineTab(
+        {m_griglia->txtestr(GrigliaEstr::Celle - 1), btnSalva, btnCancella, btnTrova, btnAnnulla});
+
+    for (NumberCell* c : m_griglia->celle())
+        c->installEventFilter(this);
+    connect(btnSalva, &xpcmdbutton::Click, this, &frmModifica::btnSalva_Click);
+    connect(btnCancella, &xpcmdbutton::Click, this, &frmModifica::btnCancella_Click);
+    connect(btnTrova, &xpcmdbutton::Click, this, &frmModifica::btnTrova_Click);
+    connect(btnAnnulla, &xpcmdbutton::Click, this, &frmModifica::btnAnnulla_Click);
+}
+
+void frmModifica::Form_Load() {
+    convenzione(7935, 5475, 500, 1550);
+    VScroll1->setFocus();
+}
+
+void frmModifica::Form_Activate() {
+    m_EstrVis = contaEstrazioni() + 1;
+    VScroll1->setMaximum(m_EstrVis);
+    VScroll1->setValue(VScroll1->maximum());
+    // The draw the value stands for, whether or not the value moved: a window activated again while on the last
+    // draw shows that draw, not the free slot after it.
+    m_EstrVis = estrazioneDi(VScroll1->value());
+    visualizza(m_EstrVis);
+}
+
+void frmModifica::VScroll1_Change() {
+    m_EstrVis = estrazioneDi(VScroll1->value());
+    visualizza(m_EstrVis);
+}
+
+void frmModifica::btnSalva_Click() {
+    if (MsgBox(DomandaModifica, vb::vbYesNo, Attenzione, this) != vb::vbYes)
+        return;
+    const EsitoArchivio esito = clsGestione().salva(*this, m_EstrVis);
+    if (!esito.ok)
+        MsgBox(esito.messaggio, vb::vbExclamation, Attenzione, this);
+}
+
+void frmModifica::btnCancella_Click() {
+    if (MsgBox(DomandaCancella, vb::vbYesNo, Attenzione, this) != vb::vbYes)
+        return;
+    const EsitoArchivio esito = clsGestione().cancella(*this, qint16(lblnestr->text().toInt()));
+    if (!esito.ok) {
+        MsgBox(esito.messaggio, vb::vbExclamation, Attenzione, this);
+        return;
+    }
+    // Reopened fresh: its activation goes to the new last draw.
+    ControlliFinestra::ricarica(this);
+}
+
+void frmModifica::btnTrova_Click() {
+    CercaEstrazione::esegui(
+        *this, VScroll1->minimum(), VScroll1->maximum(),
+        [this](int n) {
+            VScroll1->setValue(n + 1);
+            visualizza(n);
+        },
+        CercaEstrazione::AzioneData(), this);
+}
+
+void frmModifica::btnAnnulla_Click() {
+    Unload();
+}
+
+bool frmModifica::eventFilter(QObject* o, QEvent* e) {
+    // Enter in a cell is a Tab: the focus moves on to the next control and the Enter itself is dropped.
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & ~(Qt::KeypadModifier))) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(o, &tab);
+            return true;
+        }
+    }
+    return ChildWindow::eventFilter(o, e);
+}

@@ -1,0 +1,61 @@
+// Method files in the folder Metodi: listing, reading, writing and loading one forecast.
+#pragma once
+
+#include "forecasts/core/PrevCorrente.h"
+#include "forecasts/core/RecordMetodo.h"
+#include "platform/core/SalvaAtomico.h"
+
+#include <QString>
+#include <QStringList>
+
+// The text without the blanks at its ends; other white space stays. Method names and the editor's texts are
+// trimmed this way.
+QString SenzaSpazi(const QString& s);
+
+// The folder Metodi below the program folder.
+QString CartellaMetodi();
+// On a first start, when the program folder has no Metodi folder: creates it (and the program folder) with the
+// empty methods "Metodo 1" and "Metodo 2", the two that the method lists offer. An existing folder is left as it
+// is. On failure errore is the whole message for the user, naming what could not be created.
+RisultatoScrittura CreaMetodiIniziali();
+// The file of a method: the name without leading and trailing blanks, then ".dat". Empty when the name would
+// lead outside the folder (it holds a path separator).
+QString FileMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
+// Whether the method has its file (an ordinary file, possibly empty, or a link to one). When something else stands
+// in its place (a folder, a FIFO, a device) or its place cannot be looked at, *errore says so, naming the method;
+// it stays empty when there is simply no file.
+bool EsisteMetodo(const QString& nome, QString* errore = nullptr);
+
+// The method list of a run. tutti: every ordinary file of Metodi whose name contains ".dat", named by the text
+// before the first ".dat", in code-point order of the names; a name that is not UTF-8 is taken as Latin-1 (and its
+// method is read by that name), unless the same name in UTF-8 is there too. Otherwise the single name typed or
+// chosen, unchanged.
+QStringList ElencaMetodi(bool tutti, const QString& testoCombo, const QString& cartella = CartellaMetodi());
+
+struct LetturaMetodo {
+    bool ok = true;
+    QString errore; // Italian text when !ok
+    RecordMetodo record;
+};
+// Reads a method whole. A method without a file reads as empty and leaves an empty file of its name behind;
+// a short file reads zero-padded; bytes beyond 12600 are ignored. Fails when the file cannot be read or created,
+// when it is not an ordinary file (a FIFO is refused without waiting on it), or the name is not a plain file name.
+// A run that reads many methods passes the folder it got once from CartellaMetodi().
+LetturaMetodo LeggiMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
+
+// Replaces the method's file by the record's 12600 bytes in one atomic write; a file listed under a Latin-1 name
+// keeps that name.
+RisultatoScrittura ScriviMetodo(const QString& nome, const RecordMetodo& record);
+
+// Rises with every write of a method file, so that a run keeping methods in memory knows when to read them again.
+quint64 VersioneMetodi();
+
+// The used slots 1..n: n is the slot before the first free one (calculation draw 0), at most 10.
+int ContaPrevisioni(const RecordMetodo& record);
+
+// Fills every field of prev from a used slot (1..10), EstrCorrente being the slot's calculation draw, and returns
+// its colpi.
+int CaricaPrevisione(const RecordMetodo& record, int slot, PrevCorrente& prev);
+
+// The telephone text of a slot's row 0, as the forecast shows it (899.50.60.66; empty without a number).
+QString TestoTelefono(const RecordMetodo& record, int slot);

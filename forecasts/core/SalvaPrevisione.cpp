@@ -1,0 +1,89 @@
+// The editor's save and delete on the method files.
+#include "forecasts/core/SalvaPrevisione.h"
+
+#include "forecasts/core/FileMetodi.h"
+
+namespace {
+
+// The chosen slot, when it is a slot of the method that the user names now. A name typed after the list was
+// built would otherwise send the slot of one method's forecast to another method's file.
+std::optional<int> slotDelMetodo(const QString& metodo, const QString& metodoElencato, std::optional<int> slot) {
+    if (!slot || *slot < 1 || *slot > RecordMetodo::Slot)
+        return std::nullopt;
+    if (FileMetodo(metodo).isEmpty() || FileMetodo(metodo) != FileMetodo(metodoElencato))
+        return std::nullopt;
+    return slot;
+}
+
+} // namespace
+
+EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r, QString* motivo) {
+    using E = EsitoSalvataggio;
+    const auto errore = [motivo](const QString& perche) {
+        if (motivo)
+            *motivo = perche;
+        return E::Errore;
+    };
+    const TestiPrevisione& t = r.testi;
+    if (SenzaSpazi(r.metodo).isEmpty())
+        return E::NessunMetodo;
+    if (SenzaSpazi(t.ruote).isEmpty())
+        return E::NessunaRuota;
+    if (SenzaSpazi(t.ambate).isEmpty() && SenzaSpazi(t.ambi).isEmpty() && SenzaSpazi(t.sorti).isEmpty())
+        return E::NessunaCombinazione;
+    QString nonLeggibile;
+    if (!EsisteMetodo(r.metodo, &nonLeggibile))
+        return nonLeggibile.isEmpty() ? E::FileMancante : errore(nonLeggibile);
+
+    const LetturaMetodo letto = LeggiMetodo(r.metodo);
+    if (!letto.ok)
+        return errore(letto.errore);
+    RecordMetodo record = letto.record;
+
+    int slot = 0;
+    if (r.modifica) {
+        const auto scelto = slotDelMetodo(r.metodo, r.metodoElencato, r.slot);
+        if (!scelto)
+            return E::Errore;
+        slot = *scelto;
+    } else {
+        slot = ContaPrevisioni(record) + 1;
+        if (slot > RecordMetodo::Slot)
+            return E::MetodoPieno;
+    }
+
+    const AnalisiTesti a = LeggiTesti(r.lblnestr, r.lbldataestr, t);
+    switch (a.esito) {
+    case LetturaTesti::Letti:
+        break;
+    case LetturaTesti::RuoteErrate:
+        return E::RuoteErrate;
+    case LetturaTesti::TroppiAmbi:
+        return E::TroppiAmbi;
+    case LetturaTesti::TroppeSorti:
+        return E::TroppeSorti;
+    case LetturaTesti::Errore:
+        return E::Errore;
+    }
+
+    const RisultatoCodifica codifica = CodificaPrevisione(record, slot, a.previsione);
+    if (!codifica.ok)
+        return errore(codifica.errore);
+    return ScriviMetodo(r.metodo, record).ok ? E::Salvata : E::Errore;
+}
+
+bool EliminaPrevisione(const QString& metodo, const QString& metodoElencato, std::optional<int> slot, QString* motivo) {
+    const auto scelto = slotDelMetodo(metodo, metodoElencato, slot);
+    // A file gone since the list was built is not recreated by reading it.
+    if (!scelto || !EsisteMetodo(metodo, motivo))
+        return false;
+    const LetturaMetodo letto = LeggiMetodo(metodo);
+    if (!letto.ok) {
+        if (motivo)
+            *motivo = letto.errore;
+        return false;
+    }
+    RecordMetodo record = letto.record;
+    record.elimina(*scelto);
+    return ScriviMetodo(metodo, record).ok;
+}

@@ -1,0 +1,140 @@
+// The in-play and winners scans and their reports.
+#include "forecasts/core/ScansioneGestione.h"
+
+#include "app/archivio/Globals.h"
+#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/TestiEsito.h"
+
+ScansioneGestione::ScansioneGestione() : m_archivio(ArchivioEstr::carica(&m_erroreArchivio).value_or(ArchivioEstr())) {}
+
+ScansioneGestione::~ScansioneGestione() = default;
+
+RisultatoScansione ScansioneGestione::PrevInGioco(const DatiScansione& dati, FormScansione& finestra) {
+    m_ModoVincenti = false;
+    m_NumUltime = 0;
+    return scansione(dati, finestra);
+}
+
+RisultatoScansione ScansioneGestione::PrevVincenti(const DatiScansione& dati, FormScansione& finestra) {
+    m_ModoVincenti = true;
+    m_NumUltime = dati.ultime;
+    return scansione(dati, finestra);
+}
+
+bool ScansioneGestione::fallisce(const QString& errore) {
+    m_risultato.completa = false;
+    m_risultato.errore = errore;
+    return false;
+}
+
+bool ScansioneGestione::fallisceReport(const QString& nome) {
+    return fallisce(QStringLiteral("Impossibile scrivere il file %1: %2").arg(nome, m_report->errore()));
+}
+
+RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormScansione& finestra) {
+    m_risultato = {};
+    m_ultimaEstr = m_archivio.conta();
+    const QString nome = m_ModoVincenti ? ReportVincenti() : ReportInGioco();
+
+    // A scan that cannot run leaves the report of the last one as it was and nothing to print.
+    if (!m_erroreArchivio.isEmpty()) {
+        fallisce(m_erroreArchivio);
+        finestra.setBtnStampaEnabled(false);
+        return m_risultato;
+    }
+    m_report.reset();
+    m_report.emplace(Globals::FileProgramma(nome));
+    if (!m_report->ok()) {
+        fallisce(QStringLiteral("Impossibile creare il file %1: %2").arg(nome, m_report->errore()));
+        finestra.setBtnStampaEnabled(false);
+        return m_risultato;
+    }
+    m_regole.emplace(m_archivio, m_ultimaEstr);
+
+    const QString cartella = CartellaMetodi();
+    const QStringList ElencoMetodi = ElencaMetodi(dati.tutti, dati.metodo, cartella);
+    m_risultato.NumMetodi = int(ElencoMetodi.size());
+    finestra.setPrgbarValue(0);
+    finestra.setPrgbarMax(m_risultato.NumMetodi);
+
+    for (const QString& metodo : ElencoMetodi) {
+        if (!EsaminaMetodo(metodo, cartella))
+            break;
+        finestra.setPrgbarValue(finestra.prgbarValue() + 1);
+        // Whatever the yield lets run may write a report of the same name, so nothing of this one stays
+        // buffered across it.
+        if (!m_report->scarica()) {
+            fallisceReport(nome);
+            break;
+        }
+        if (!finestra.cedi()) {
+            m_risultato.completa = false;
+            m_risultato.finestraChiusa = true;
+            m_report->chiudi();
+            return m_risultato;
+        }
+    }
+
+    if (!m_report->chiudi() && m_risultato.completa)
+        fallisceReport(nome);
+    if (!m_risultato.completa) {
+        finestra.setBtnStampaEnabled(false);
+    } else if (m_risultato.NumPrevisione < 1) {
+        finestra.setLblPrevVisible(true);
+        finestra.setBtnStampaEnabled(false);
+    } else {
+        finestra.setRichTextBox1Visible(true);
+        finestra.setBtnStampaEnabled(true);
+    }
+    return m_risultato;
+}
+
+bool ScansioneGestione::EsaminaMetodo(const QString& metodo, const QString& cartella) {
+    const LetturaMetodo letto = LeggiMetodo(metodo, cartella);
+    if (!letto.ok)
+        return fallisce(letto.errore);
+    const RecordMetodo& r = letto.record;
+    const int n = ContaPrevisioni(r);
+    for (int k = 1; k <= n; ++k) {
+        const int estrazione = r.estrazione(k);
+        const int colpi = r.byte(k, RecordMetodo::RigaColpi, 1);
+        // Only a forecast whose last colpo lies beyond the last archived draw is still open; every other one has
+        // its outcome settled and neither report lists it. (Three bytes keep the sum far inside 16 bits.)
+        if (estrazione + colpi <= m_ultimaEstr)
+            continue;
+        CaricaPrevisione(r, k, m_prev);
+        if (!ValutaPrevisione(colpi, metodo))
+            return false;
+    }
+    return true;
+}
+
+bool ScansioneGestione::ValutaPrevisione(int colpi, const QString& metodo) {
+    using namespace TestiEsito;
+    m_Esito.clear();
+    const EsitoPrevisione esito = m_regole->VerificaEsito(m_prev, colpi, *this, Arresto::PrimoColpoVincente);
+
+    QStringList righe;
+    if (m_ModoVincenti) {
+        if (!esito.vinta() || !nelleUltime(esito.estrazioneVincente))
+            return true;
+        ++m_risultato.NumPrevisione;
+        righe = righeTesta(m_risultato.NumPrevisione, metodo, m_prev, 0);
+        righe << QString() << rigaEsito() << m_Esito << Separatore;
+    } else {
+        if (esito.vinta())
+            return true;
+        ++m_risultato.NumPrevisione;
+        righe = righeTesta(m_risultato.NumPrevisione, metodo, m_prev, esito.colpiDaGiocare);
+        righe << QString() << Separatore;
+    }
+    for (const QString& riga : righe)
+        m_report->riga(riga);
+    return m_report->ok() || fallisceReport(m_ModoVincenti ? ReportVincenti() : ReportInGioco());
+}
+
+void ScansioneGestione::colpito(const Colpito& c) {
+    // Hits are only written in the winners report, and only those of the last N draws.
+    if (m_ModoVincenti && nelleUltime(c.estrazione))
+        m_Esito << TestiEsito::rigaColpito(c);
+}

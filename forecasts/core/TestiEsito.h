@@ -1,0 +1,34 @@
+// The report texts that the check, the scans and the statistics run share: a forecast's heading lines and
+// the line of one hit.
+#pragma once
+
+#include "forecasts/core/Colpito.h"
+#include "forecasts/core/PrevCorrente.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace TestiEsito {
+
+// 35 underscores: the end of a block in the check report and in the scans' reports.
+inline const QString Separatore = QStringLiteral("___________________________________");
+
+QString rigaPrevisione(int numero);            // " Previsione n.°3"
+QString rigaMetodo(const QString& nome);       // " Metodo: Metodo 1"
+QString rigaTelefono(const QString& telefono); // " Numero di Telefono di previsione: 899.50"
+QString rigaColpiAncora(int colpi);            // " Colpi ancora in gioco: 5"
+QString rigaEsito(const QString& esito = {});  // " Esito: " and the outcome text, if any
+
+// The plays: the wheel line always (" Ruote: Ba-Ro-Tutte", " Ruote: " when nothing is
+// named), then " Ambate: ", " Ambi Secchi: " and " Sorti Superiori: " each only when the list has an entry.
+QStringList righeGiocate(const PrevCorrente& prev);
+
+// The head of a forecast's block: number, method, telephone (when there is one), the colpi still to play
+// (when above 0), then the plays.
+QStringList righeTesta(int numero, const QString& metodo, const PrevCorrente& prev, int colpiAncora);
+
+// The line of one hit: " Ambata 21 Ba al 3°colpo", " Ambo 15-50 Ba al 3°colpo",
+// " Ambo 15-50 su Tutte (Fi) al 3°colpo", " Terno in sorti superiori 10 20 30 Ro al 7° colpo".
+QString rigaColpito(const Colpito& c);
+
+} // namespace TestiEsito

@@ -1,0 +1,85 @@
+// Check engine and its report.
+#include "forecasts/core/clsMetodo.h"
+
+#include "app/archivio/Globals.h"
+#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/TestiEsito.h"
+
+clsMetodo::clsMetodo()
+    : m_archivio(ArchivioEstr::carica(&m_erroreArchivio).value_or(ArchivioEstr())),
+      m_report(Globals::FileProgramma(NomeReport())) {}
+
+clsMetodo::~clsMetodo() = default;
+
+bool clsMetodo::fallisce(const QString& errore) {
+    m_risultato.completa = false;
+    m_risultato.errore = errore;
+    return false;
+}
+
+bool clsMetodo::fallisceReport() {
+    return fallisce(QStringLiteral("Impossibile scrivere il file %1: %2").arg(NomeReport(), m_report.errore()));
+}
+
+RisultatoRicerca clsMetodo::ricerca(const DatiRicerca& dati) {
+    if (!m_report.ok()) {
+        m_risultato.reportCreato = false;
+        fallisce(QStringLiteral("Impossibile creare il file %1: %2").arg(NomeReport(), m_report.errore()));
+        return m_risultato;
+    }
+    if (!m_erroreArchivio.isEmpty()) {
+        m_risultato.archivioLetto = false;
+        fallisce(m_erroreArchivio);
+        return m_risultato;
+    }
+    m_regole.emplace(m_archivio, dati.ultimaEstr.value_or(m_archivio.conta()));
+    if (EsaminaMetodi(dati) && !m_report.scarica())
+        fallisceReport();
+    return m_risultato;
+}
+
+bool clsMetodo::EsaminaMetodi(const DatiRicerca& dati) {
+    const QString cartella = CartellaMetodi();
+    const QStringList ElencoMetodi = ElencaMetodi(dati.tutti, dati.metodo, cartella);
+    for (const QString& metodo : ElencoMetodi) {
+        const LetturaMetodo letto = LeggiMetodo(metodo, cartella);
+        if (!letto.ok)
+            return fallisce(letto.errore);
+        const int n = ContaPrevisioni(letto.record);
+        for (int k = 1; k <= n; ++k) {
+            if (letto.record.estrazione(k) != dati.estrazione)
+                continue;
+            const int colpi = CaricaPrevisione(letto.record, k, m_prev);
+            if (!ValutaPrevisione(colpi, metodo))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool clsMetodo::ValutaPrevisione(int colpi, const QString& metodo) {
+    using namespace TestiEsito;
+    ++m_risultato.NumPrevisione;
+    ++m_risultato.NumGiocabili;
+
+    const int ancora = RegoleEsito::ColpiDaGiocare(m_prev.EstrCorrente, colpi, m_regole->ultimaEstr());
+    QStringList testa = righeTesta(m_risultato.NumPrevisione, metodo, m_prev, ancora);
+    testa << QString() << QStringLiteral(" Esito:");
+    for (const QString& r : testa)
+        m_report.riga(r);
+
+    const EsitoPrevisione esito = m_regole->VerificaEsito(m_prev, colpi, *this, Arresto::TuttiIColpi);
+    if (esito.verdetto == Verdetto::Negativo)
+        m_report.riga(QStringLiteral(" Negativo"));
+    if (esito.verdetto == Verdetto::InGioco && m_report.riga(QStringLiteral(" In gioco")))
+        ++m_risultato.NumInGioco;
+    if (!m_report.ok())
+        return fallisceReport();
+    if (esito.vinta())
+        ++m_risultato.NumVincenti;
+    return m_report.riga(Separatore) || fallisceReport();
+}
+
+void clsMetodo::colpito(const Colpito& c) {
+    m_report.riga(TestiEsito::rigaColpito(c));
+}

@@ -1,0 +1,68 @@
+// Whole-file writes through QSaveFile.
+#include "platform/core/SalvaAtomico.h"
+
+#include "platform/core/ErroriFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+
+namespace {
+
+constexpr qint64 Blocco = 1 << 20;
+
+// Writes all n bytes. A write that stops partway (the disk filled up) reports no reason; the next one fails
+// outright and carries the system's reason, which the message needs.
+bool scriviTutto(QSaveFile& file, const char* dati, qint64 n) {
+    for (qint64 fatti = 0; fatti < n;) {
+        const qint64 scritti = file.write(dati + fatti, n - fatti);
+        if (scritti <= 0)
+            return false;
+        fatti += scritti;
+    }
+    return true;
+}
+
+RisultatoScrittura annulla(QSaveFile& file, const QString& motivo) {
+    file.cancelWriting();
+    return {false, motivo};
+}
+
+} // namespace
+
+RisultatoScrittura scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda) {
+    // Qt refuses these two before asking the system, and says so only in English.
+    const QFileInfo info(path);
+    if (info.isDir())
+        return {false, motivoErrno(EISDIR)};
+    if (info.exists() && !info.isWritable())
+        return {false, motivoErrno(EACCES)};
+
+    QFile vecchio(path);
+    const bool copiaCoda = coda == CodaFile::Mantieni && info.size() > data.size();
+    if (copiaCoda && (!vecchio.open(QIODevice::ReadOnly) || !vecchio.seek(data.size())))
+        return {false, motivoErroreFile(vecchio)};
+
+    QSaveFile file(path);
+    // Unbuffered, so that every write reaches the system at once and a failure comes back with its reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {false, motivoErroreFile(file)};
+    if (!scriviTutto(file, data.constData(), data.size()))
+        return annulla(file, motivoErroreFile(file));
+    if (copiaCoda) {
+        QByteArray blocco(Blocco, Qt::Uninitialized);
+        for (;;) {
+            const qint64 letti = vecchio.read(blocco.data(), Blocco);
+            if (letti < 0)
+                return annulla(file, motivoErroreFile(vecchio));
+            if (letti == 0)
+                break;
+            if (!scriviTutto(file, blocco.constData(), letti))
+                return annulla(file, motivoErroreFile(file));
+        }
+    }
+    if (!file.commit())
+        return {false, motivoErroreFile(file)};
+    return {true, {}};
+}

@@ -1,0 +1,137 @@
+// Frame and child windows on QMdiArea.
+#include "platform/finestre/MdiFrame.h"
+
+#include "platform/core/Twips.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)) {
+    m_area->setObjectName(QStringLiteral("mdiArea"));
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_area);
+    // Qt reports the active child again whenever the frame regains the focus, from another program or after a
+    // modal box; only a change to another child (a child first shown included) activates it.
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (!sub)
+            return;
+        for (ChildWindow* w : figli())
+            if (w->m_sub == sub) {
+                if (w == m_attivo)
+                    return;
+                m_attivo = w;
+                w->Form_Activate();
+                return;
+            }
+    });
+}
+
+int MdiFrame::Top() const {
+    return Twips::tw(frameGeometry().top());
+}
+int MdiFrame::Left() const {
+    return Twips::tw(frameGeometry().left());
+}
+void MdiFrame::setTopLeft(int topTwips, int leftTwips) {
+    move(Twips::px(leftTwips), Twips::px(topTwips));
+}
+
+QList<ChildWindow*> MdiFrame::figli() const {
+    QList<ChildWindow*> out;
+    for (const auto& w : m_figli)
+        if (w && !w->m_unloaded)
+            out << w.data();
+    return out;
+}
+
+ChildWindow* MdiFrame::figlio(const QString& nome) const {
+    for (ChildWindow* w : figli())
+        if (w->objectName() == nome)
+            return w;
+    return nullptr;
+}
+
+void MdiFrame::chiudiFigli(ChildWindow* tranne) {
+    // One at a time, like unloading the active child until none is left; a window that refuses stays.
+    for (ChildWindow* w : figli())
+        if (w != tranne)
+            w->Unload();
+}
+
+ChildWindow* MdiFrame::mostraFiglio(const QString& nome, const std::function<ChildWindow*()>& crea) {
+    if (ChildWindow* open = figlio(nome)) {
+        m_area->setActiveSubWindow(open->m_sub);
+        open->m_sub->raise();
+        return open;
+    }
+    ChildWindow* w = crea ? crea() : nullptr;
+    if (!w)
+        return nullptr;
+    w->setObjectName(nome);
+    aggiungi(w);
+    // A load that yields to the event loop may see the window closed, and deleted, before it returns.
+    const QPointer<ChildWindow> caricata(w);
+    w->Form_Load();
+    if (!caricata || w->m_unloaded)
+        return nullptr;
+    w->m_sub->show();
+    m_area->setActiveSubWindow(w->m_sub);
+    return w;
+}
+
+void MdiFrame::aggiungi(ChildWindow* w) {
+    w->m_sub = m_area->addSubWindow(w);
+    w->m_sub->setAttribute(Qt::WA_DeleteOnClose);
+    w->m_sub->setObjectName(w->objectName() + QStringLiteral("_sub"));
+    w->m_sub->setWindowTitle(w->windowTitle());
+    m_figli.append(w);
+}
+
+ChildWindow::ChildWindow(MdiFrame* frame, const QString& nome) : QWidget(nullptr), m_frame(frame) {
+    setObjectName(nome);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void ChildWindow::Unload() {
+    if (m_unloaded)
+        return;
+    if (m_sub)
+        m_sub->close();
+    else
+        close();
+}
+
+void ChildWindow::setCaption(const QString& caption) {
+    setWindowTitle(caption);
+    if (m_sub)
+        m_sub->setWindowTitle(caption);
+}
+
+void ChildWindow::convenzione(int width, int height, int topOffset, int leftOffset, bool chiudiAltri) {
+    if (chiudiAltri && m_frame)
+        m_frame->chiudiFigli(this);
+    QWidget* target = m_sub ? static_cast<QWidget*>(m_sub) : this;
+    target->resize(Twips::px(width), Twips::px(height));
+    if (m_frame)
+        target->move(Twips::px(m_frame->Left() + leftOffset), Twips::px(m_frame->Top() + topOffset));
+}
+
+void ChildWindow::bordoFisso() {
+    if (!m_sub)
+        return;
+    m_sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint);
+    m_sub->setFixedSize(m_sub->size());
+}
+
+void ChildWindow::closeEvent(QCloseEvent* e) {
+    if (!m_unloaded && !Form_QueryUnload()) {
+        e->ignore();
+        return;
+    }
+    m_unloaded = true;
+    e->accept();
+    emit unloaded();
+}

@@ -1,0 +1,426 @@
+// Archive file layout and the store's operations.
+#include "app/archivio/clsGestione.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/FintaFinestra.h"
+#include "tests/support/LimiteFile.h"
+#include "tests/support/SenzaPrivilegi.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sys/stat.h>
+
+class clsGestioneTest : public CartellaTemporanea {
+protected:
+    QString archivio() const { return percorso("archivion71.dat"); }
+
+    // Appends draws dated from the list, with cells filled from a different base each.
+    void aggiungi(const QList<QDate>& date) {
+        for (int i = 0; i < date.size(); ++i) {
+            FintaFinestra w;
+            w.data = date[i];
+            w.riempi(i * 7);
+            ASSERT_TRUE(clsGestione().salva(w).ok);
+        }
+    }
+    quint8 byteFile(int offset) const { return quint8(leggi("archivion71.dat").at(offset)); }
+};
+
+TEST_F(clsGestioneTest, MissingFileIsCreatedEmptyAndFirstAppendWritesWholeFile) {
+    EXPECT_EQ(clsGestione().Archivio().conta(), 0);
+    EXPECT_TRUE(QFileInfo::exists(archivio()));
+    EXPECT_EQ(QFileInfo(archivio()).size(), 0);
+
+    FintaFinestra w;
+    w.data = QDate(2002, 1, 5);
+    w.riempi(0);
+    ASSERT_TRUE(clsGestione().salva(w).ok);
+    EXPECT_EQ(QFileInfo(archivio()).size(), 900000);
+    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 1);
+}
+
+TEST_F(clsGestioneTest, AppendIntoSlotSevenUsesThePlaneLayout) {
+    aggiungi(QList<QDate>(6, QDate(2001, 12, 1)));
+    FintaFinestra w;
+    w.data = QDate(2002, 1, 5);
+    w.riempi(0);
+    w.testi[0] = "33";
+    w.testi[54] = "88";
+    ASSERT_TRUE(clsGestione().salva(w).ok);
+    EXPECT_EQ(byteFile(6), 5);
+    EXPECT_EQ(byteFile(180006), 1);
+    EXPECT_EQ(byteFile(360006), 2);
+    EXPECT_EQ(byteFile(540006), 20);
+    EXPECT_EQ(byteFile(720006), 0);
+    EXPECT_EQ(byteFile(15006), 33) << "first Bari number";
+    EXPECT_EQ(byteFile(6 + 15000 * 11 + 180000 * 4), 88) << "fifth Nazionale number";
+}
+
+TEST_F(clsGestioneTest, CenturyAndDateTextRoundTrip) {
+    aggiungi({QDate(1999, 12, 13), QDate(2005, 3, 7)});
+    FintaFinestra w;
+    clsGestione().Visualizza(w, 1);
+    EXPECT_EQ(w.lbldataestrTesto, QStringLiteral("13/12/1999"));
+    EXPECT_EQ(byteFile(540000), 19);
+    EXPECT_EQ(byteFile(360000), 99);
+    clsGestione().Visualizza(w, 2);
+    EXPECT_EQ(w.lbldataestrTesto, QStringLiteral("7/3/2005"));
+    EXPECT_EQ(w.lblnestr, QStringLiteral("2"));
+}
+
+TEST_F(clsGestioneTest, VisualizzaShowsNumbersUnpaddedAndLiftsTheMask) {
+    FintaFinestra in;
+    in.data = QDate(2003, 3, 12);
+    for (int k = 0; k < 55; ++k)
+        in.testi[k] = QString::number(k % 9 + 1);
+    ASSERT_TRUE(clsGestione().salva(in).ok);
+
+    FintaFinestra w;
+    clsGestione().Visualizza(w, 1);
+    EXPECT_EQ(w.testi[0], QStringLiteral("1"));
+    EXPECT_EQ(w.testi[10], QStringLiteral("2"));
+    EXPECT_EQ(w.maschere[0], QString());
+    EXPECT_EQ(w.maschere[54], QString());
+
+    clsGestione().Visualizza(w, 2); // a free slot
+    EXPECT_EQ(w.lbldataestrTesto, QStringLiteral("0/0/000"));
+    EXPECT_EQ(w.lblnestr, QStringLiteral("2"));
+    EXPECT_EQ(w.testi, QStringList(55, QStringLiteral("0")));
+}
+
+TEST_F(clsGestioneTest, OverwriteKeepsTheDateShownAndReplacesAllNumbers) {
+    aggiungi({QDate(2002, 1, 5), QDate(2002, 1, 8)});
+    FintaFinestra w;
+    clsGestione().Visualizza(w, 2);
+    for (int k = 0; k < 55; ++k)
+        w.testi[k] = QString::number(90 - k);
+    ASSERT_TRUE(clsGestione().salva(w, 2).ok);
+
+    const ArchivioEstr a = ArchivioEstr::carica().value();
+    EXPECT_EQ(a.testoData(2), QStringLiteral("8/1/2002"));
+    EXPECT_EQ(a.byte(2, 1, 1), 90);
+    EXPECT_EQ(a.byte(2, 11, 5), 36);
+    EXPECT_EQ(a.conta(), 2);
+}
+
+TEST_F(clsGestioneTest, HalvesRoundToEven) {
+    FintaFinestra w;
+    w.data = QDate(2002, 1, 5);
+    w.riempi(0);
+    w.testi[0] = "12.5";
+    w.testi[1] = "13.5";
+    ASSERT_TRUE(clsGestione().salva(w).ok);
+    EXPECT_EQ(ArchivioEstr::carica().value().byte(1, 1, 1), 12);
+    EXPECT_EQ(ArchivioEstr::carica().value().byte(1, 1, 2), 14);
+}
+
+TEST_F(clsGestioneTest, RefusedSavesLeaveTheFileByteForByte) {
+    aggiungi({QDate(2002, 1, 5)});
+    const QByteArray before = leggi("archivion71.dat");
+
+    const struct {
+        const char* what;
+        QString cell;
+        std::optional<int> slot;
+        QString dateLabel;
+    } cases[] = {
+        {"empty cell", QString(), std::nullopt, {}},
+        {"letters", QStringLiteral("ab"), std::nullopt, {}},
+        {"above 255", QStringLiteral("256"), std::nullopt, {}},
+        {"negative", QStringLiteral("-1"), std::nullopt, {}},
+        {"beyond every integer", QStringLiteral("1e300"), std::nullopt, {}},
+        {"below every integer", QStringLiteral("-1e300"), std::nullopt, {}},
+        {"beyond 64 bits", QStringLiteral("1e19"), std::nullopt, {}},
+        {"infinity", QStringLiteral("inf"), std::nullopt, {}},
+        {"not a number", QStringLiteral("nan"), std::nullopt, {}},
+        {"overwrite of the free slot", QStringLiteral("5"), 2, QStringLiteral("0/0/000")},
+        {"unreadable label", QStringLiteral("5"), 1, QStringLiteral("abc")},
+    };
+    for (const auto& c : cases) {
+        FintaFinestra w;
+        w.riempi(3);
+        w.testi[17] = c.cell;
+        w.lbldataestrTesto = c.dateLabel;
+        const EsitoArchivio r = clsGestione().salva(w, c.slot);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_FALSE(r.messaggio.isEmpty()) << c.what;
+        EXPECT_EQ(leggi("archivion71.dat"), before) << c.what;
+    }
+}
+
+TEST_F(clsGestioneTest, FullArchiveRefusesAppendAndCountsFifteenThousand) {
+    QByteArray full(900000, '\0');
+    for (int s = 1; s <= 15000; ++s)
+        full[ArchivioEstr::offset(s, 0, 1)] = 1;
+    scrivi("archivion71.dat", full);
+    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 15000);
+
+    FintaFinestra w;
+    w.riempi(0);
+    EXPECT_FALSE(clsGestione().salva(w).ok);
+    EXPECT_EQ(leggi("archivion71.dat"), full);
+}
+
+TEST_F(clsGestioneTest, ShortFileIsZeroPaddedLongFileKeepsItsTail) {
+    QByteArray shortFile(20, '\0');
+    shortFile[0] = 3; // day of slot 1 only
+    scrivi("archivion71.dat", shortFile);
+    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 1);
+
+    QByteArray longFile(900000, '\0');
+    const QByteArray tail("TAIL-BYTES");
+    longFile += tail;
+    scrivi("archivion71.dat", longFile);
+    FintaFinestra w;
+    w.data = QDate(2002, 1, 5);
+    w.riempi(0);
+    ASSERT_TRUE(clsGestione().salva(w).ok);
+    const QByteArray after = leggi("archivion71.dat");
+    EXPECT_EQ(after.size(), 900000 + tail.size());
+    EXPECT_EQ(after.mid(900000), tail);
+    EXPECT_EQ(quint8(after[0]), 5);
+}
+
+// Mode 0200 to an ordinary user: the file may be replaced but not read. Every write over it would lose the draws
+// it holds, so every operation stops at the reading and says why.
+TEST_F(clsGestioneTest, AnArchiveThatCannotBeReadIsNeverWrittenOver) {
+    aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3), QDate(2002, 1, 5)});
+    const QByteArray prima = leggi("archivion71.dat");
+    ASSERT_TRUE(SenzaPrivilegi::affida(m_dir.path(), 0700));
+    ASSERT_TRUE(SenzaPrivilegi::affida(archivio(), 0200));
+
+    const QString esiti = percorso("esiti.txt");
+    const int fine = SenzaPrivilegi::esegui([&] {
+        FintaFinestra w;
+        w.data = QDate(2002, 1, 8);
+        w.riempi(5);
+        w.lbldataestrTesto = QStringLiteral("3/1/2002");
+        FintaFinestra vista;
+        QStringList righe;
+        for (const EsitoArchivio& e : {clsGestione().salva(w), clsGestione().salva(w, 2), clsGestione().cancella(w, 2),
+                                       clsGestione().Visualizza(vista, 1), clsGestione().Trova(vista, 1, 1, 20, 2)})
+            righe << (e.ok ? QStringLiteral("ok") : e.messaggio);
+        righe << vista.lblnestr + vista.lbldataestrTesto + vista.testi.join(QString());
+        QFile f(esiti);
+        return f.open(QIODevice::WriteOnly) && f.write(righe.join(QStringLiteral("\n--\n")).toUtf8()) > 0 ? 0 : 1;
+    });
+    ASSERT_EQ(fine, 0);
+
+    EXPECT_EQ(leggi("archivion71.dat"), prima);
+    const QString motivo = QStringLiteral("Impossibile leggere l'archivio archivion71.dat: permesso negato.");
+    EXPECT_EQ(
+        QString::fromUtf8(leggi("esiti.txt")).split(QStringLiteral("\n--\n")),
+        (QStringList{motivo + QStringLiteral("\nL'estrazione non è stata salvata."),
+                     motivo + QStringLiteral("\nL'estrazione non è stata salvata."),
+                     motivo + QStringLiteral("\nL'estrazione non è stata cancellata."), motivo, motivo, QString()}));
+}
+
+// Files that are there but give no archive: a folder, a file whose reading fails, a pipe (which would block).
+TEST_F(clsGestioneTest, AnArchiveThatExistsButCannotBeOpenedOrReadIsAnError) {
+    const struct {
+        const char* cosa;
+        std::function<bool(const QString&)> crea;
+        QString motivo;
+    } casi[] = {
+        {"folder", [](const QString& p) { return QDir().mkdir(p); }, QStringLiteral("al suo posto c'è una cartella")},
+        {"failing read", [](const QString& p) { return QFile::link(QStringLiteral("/proc/self/mem"), p); },
+         QStringLiteral("errore di lettura o scrittura sul disco")},
+        {"pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+         QStringLiteral("non è un file ordinario")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        ASSERT_TRUE(c.crea(archivio()));
+        const QFileInfo prima(archivio());
+
+        QString errore;
+        EXPECT_FALSE(ArchivioEstr::carica(&errore));
+        EXPECT_EQ(errore, QStringLiteral("Impossibile leggere l'archivio archivion71.dat: %1.").arg(c.motivo));
+        FintaFinestra w;
+        w.data = QDate(2002, 1, 8);
+        w.riempi(5);
+        w.lbldataestrTesto = QStringLiteral("3/1/2002");
+        EXPECT_EQ(clsGestione().salva(w).messaggio, errore + QStringLiteral("\nL'estrazione non è stata salvata."));
+        EXPECT_FALSE(clsGestione().salva(w, 1).ok);
+        EXPECT_EQ(clsGestione().cancella(w, 1).messaggio,
+                  errore + QStringLiteral("\nL'estrazione non è stata cancellata."));
+        EXPECT_EQ(clsGestione().Visualizza(w, 1).messaggio, errore);
+        EXPECT_EQ(w.scrollMax, -1);
+
+        const QFileInfo dopo(archivio());
+        EXPECT_EQ(dopo.isDir(), prima.isDir());
+        EXPECT_EQ(dopo.isSymLink(), prima.isSymLink());
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("archivion71.dat")})
+            << "nothing written beside it";
+    }
+}
+
+TEST_F(clsGestioneTest, OnlyTheFirst900000BytesOfAVeryLongArchiveAreRead) {
+    aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3)});
+    {
+        // A terabyte that takes no room: reading it whole would need a terabyte of memory.
+        QFile f(archivio());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        if (!f.resize(qint64(1) << 40))
+            GTEST_SKIP() << "the file system holds no file this long";
+    }
+    QString errore;
+    const std::optional<ArchivioEstr> a = ArchivioEstr::carica(&errore);
+    ASSERT_TRUE(a) << errore.toStdString();
+    EXPECT_EQ(a->conta(), 2);
+    FintaFinestra w;
+    ASSERT_TRUE(clsGestione().Visualizza(w, 2).ok);
+    EXPECT_EQ(w.lbldataestrTesto, QStringLiteral("3/1/2002"));
+}
+
+TEST_F(clsGestioneTest, WritesKeepTheTailOfALongArchiveByteForByte) {
+    aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3), QDate(2002, 1, 5)});
+    // A tail of many blocks, mostly a hole, marked where a copy in blocks could slip: its first byte, both sides
+    // of block boundaries, its last byte.
+    const qint64 coda = 40 * 1024 * 1024 + 7;
+    const qint64 segni[] = {900000, 900000 + (1 << 20) - 1, 900000 + (1 << 20), 900000 + 17 * (1 << 20) + 3,
+                            900000 + coda - 1};
+    {
+        QFile f(archivio());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.resize(900000 + coda));
+        for (const qint64 s : segni) {
+            ASSERT_TRUE(f.seek(s));
+            ASSERT_EQ(f.write(QByteArray(1, char(s % 251 + 1))), 1);
+        }
+    }
+    const auto codaIntatta = [&] {
+        QFile f(archivio());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.size(), 900000 + coda);
+        for (const qint64 s : segni) {
+            f.seek(s);
+            EXPECT_EQ(f.read(1), QByteArray(1, char(s % 251 + 1))) << s;
+        }
+        f.seek(900000 + 5 * (1 << 20));
+        EXPECT_EQ(f.read(1 << 20), QByteArray(1 << 20, '\0'));
+    };
+
+    FintaFinestra w;
+    w.data = QDate(2002, 1, 8);
+    w.riempi(9);
+    ASSERT_TRUE(clsGestione().salva(w).ok);
+    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 4);
+    codaIntatta();
+    ASSERT_TRUE(clsGestione().cancella(w, 1).ok);
+    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 3);
+    codaIntatta();
+}
+
+TEST_F(clsGestioneTest, DeleteInTheMiddleMovesLaterDrawsDown) {
+    aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3), QDate(2002, 1, 5), QDate(2002, 1, 8), QDate(2002, 1, 10)});
+    const ArchivioEstr before = ArchivioEstr::carica().value();
+    FintaFinestra w;
+    ASSERT_TRUE(clsGestione().cancella(w, 3).ok);
+
+    const ArchivioEstr after = ArchivioEstr::carica().value();
+    EXPECT_EQ(after.conta(), 4);
+    for (int r = 0; r < 12; ++r)
+        for (int p = 1; p <= 5; ++p) {
+            EXPECT_EQ(after.byte(3, r, p), before.byte(4, r, p));
+            EXPECT_EQ(after.byte(4, r, p), before.byte(5, r, p));
+            EXPECT_EQ(after.byte(5, r, p), 0);
+        }
+    EXPECT_EQ(w.scrollMax, 5);
+    EXPECT_EQ(w.lblnestr, QStringLiteral("3"));
+    EXPECT_EQ(w.lbldataestrTesto, QStringLiteral("8/1/2002"));
+}
+
+TEST_F(clsGestioneTest, DeleteTheLastDrawShowsTheFreeSlot) {
+    aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3)});
+    FintaFinestra w;
+    ASSERT_TRUE(clsGestione().cancella(w, 2).ok);
+    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 1);
+    EXPECT_EQ(w.scrollMax, 2);
+    EXPECT_EQ(w.lbldataestrTesto, QStringLiteral("0/0/000"));
+}
+
+TEST_F(clsGestioneTest, DeleteInAFullArchiveClearsTheLastSlot) {
+    QByteArray full(900000, '\0');
+    for (int s = 1; s <= 15000; ++s) {
+        full[ArchivioEstr::offset(s, 0, 1)] = 1;
+        full[ArchivioEstr::offset(s, 1, 1)] = char(s % 90 + 1);
+    }
+    scrivi("archivion71.dat", full);
+    FintaFinestra w;
+    ASSERT_TRUE(clsGestione().cancella(w, 14999).ok);
+    const ArchivioEstr a = ArchivioEstr::carica().value();
+    EXPECT_EQ(a.conta(), 14999);
+    EXPECT_EQ(a.byte(14999, 1, 1), 15000 % 90 + 1);
+    EXPECT_EQ(a.byte(15000, 0, 1), 0);
+    EXPECT_EQ(a.byte(15000, 1, 1), 0);
+}
+
+TEST_F(clsGestioneTest, TrovaFindsTheFirstDrawOnOrAfterTheDate) {
+    aggiungi({QDate(2003, 2, 27), QDate(2003, 3, 3), QDate(2003, 3, 6), QDate(2003, 3, 29), QDate(2003, 4, 2),
+              QDate(2003, 4, 5)});
+    const struct {
+        int g, m, s, a;
+        std::optional<int> slot;
+    } cases[] = {
+        {4, 3, 20, 3, 3},             // between the 3rd and the 6th: the 6th
+        {1, 3, 20, 3, 2},             // before the month's first draw: that draw
+        {3, 3, 20, 3, 2},             // the day itself
+        {28, 2, 20, 3, 4},            // past February's last draw: runs on to the first later day >= 28 (29 March)
+        {30, 3, 20, 3, std::nullopt}, // past March's last draw and no later day >= 30
+        {1, 4, 20, 3, 5},             // the next month
+        {1, 5, 20, 3, std::nullopt},  // month not in the archive
+        {1, 1, 20, 4, std::nullopt},  // year not in the archive
+        {1, 1, 19, 99, std::nullopt}, // century not in the archive
+    };
+    const ArchivioEstr a = ArchivioEstr::carica().value();
+    for (const auto& c : cases) {
+        const auto r = clsGestione::cercaData(a, c.g, c.m, c.s, c.a);
+        EXPECT_EQ(r, c.slot) << c.g << "/" << c.m << "/" << c.s << c.a;
+    }
+}
+
+TEST_F(clsGestioneTest, TrovaShowsTheDrawAndMovesTheScrollBarOrReportsNotFound) {
+    aggiungi({QDate(2003, 3, 3), QDate(2003, 3, 6)});
+    FintaFinestra w;
+    ASSERT_TRUE(clsGestione().Trova(w, 4, 3, 20, 3).ok);
+    EXPECT_EQ(w.lblnestr, QStringLiteral("2"));
+    EXPECT_EQ(w.scrollValue, 3);
+
+    FintaFinestra other;
+    const EsitoArchivio r = clsGestione().Trova(other, 1, 1, 19, 30);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.messaggio, QStringLiteral("Inserisci una data corretta"));
+    EXPECT_EQ(other.scrollValue, -1);
+    EXPECT_TRUE(other.lblnestr.isEmpty());
+
+    // A window without a grid only gets its scroll bar moved.
+    FintaFinestra sums;
+    sums.griglia = false;
+    ASSERT_TRUE(clsGestione().Trova(sums, 1, 3, 20, 3).ok);
+    EXPECT_EQ(sums.scrollValue, 2);
+    EXPECT_TRUE(sums.lblnestr.isEmpty());
+}
+
+TEST_F(clsGestioneTest, WriteThatFailsMidwayLeavesTheOldArchive) {
+    aggiungi({QDate(2002, 1, 1)});
+    const QByteArray before = leggi("archivion71.dat");
+
+    FintaFinestra w;
+    w.data = QDate(2002, 1, 3);
+    w.riempi(1);
+    EsitoArchivio r;
+    {
+        LimiteFile limite(100000);
+        ASSERT_TRUE(limite.attivo());
+        r = clsGestione().salva(w);
+    }
+
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.messaggio,
+              QStringLiteral("Impossibile scrivere l'archivio archivion71.dat: il file supera la dimensione "
+                             "massima consentita.\nL'archivio non è stato modificato."));
+    EXPECT_EQ(leggi("archivion71.dat"), before);
+}

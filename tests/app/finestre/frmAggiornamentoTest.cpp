@@ -1,0 +1,95 @@
+// The download window: its controls, the second server's file and the cancel button.
+#include "app/finestre/frmAggiornamento.h"
+#include "platform/core/Twips.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/ServerHttpProva.h"
+
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/finestre/MessageBox.h"
+#include "platform/finestre/PopPulsante.h"
+
+class frmAggiornamentoTest : public CartellaTemporanea {
+protected:
+    void SetUp() override {
+        CartellaTemporanea::SetUp();
+        ASSERT_TRUE(server.avvia());
+        Scaricamento::setServerArchivio2(server.base() + "/web");
+        scrivi("archivion71.dat", QByteArray(900000, '\x05'));
+        frame = std::make_unique<MdiFrame>();
+        frame->show();
+        w = static_cast<frmAggiornamento*>(frame->mostraFiglio(QStringLiteral("frmAggiornamento"),
+                                                               [this] { return new frmAggiornamento(frame.get()); }));
+        ASSERT_NE(w, nullptr);
+        w->setInattivitaMs(5000);
+    }
+    void TearDown() override {
+        frame.reset();
+        Scaricamento::setServerArchivio2(std::nullopt);
+        CartellaTemporanea::TearDown();
+    }
+    QList<int> avvia() {
+        QList<int> valori;
+        QObject::connect(w->findChild<QProgressBar*>("ProgressBar1"), &QProgressBar::valueChanged,
+                         [&](int v) { valori << v; });
+        QTest::mouseClick(w->findChild<QPushButton*>("btninizia"), Qt::LeftButton);
+        return valori;
+    }
+
+    ServerHttpProva server;
+    std::unique_ptr<MdiFrame> frame;
+    frmAggiornamento* w = nullptr;
+};
+
+TEST_F(frmAggiornamentoTest, ControlsAsDesigned) {
+    EXPECT_EQ(w->Caption(), QStringLiteral("Aggiornamento via Internet"));
+    EXPECT_EQ(w->size(), Twips::size(4680, 1605));
+    auto* barra = w->findChild<QProgressBar*>("ProgressBar1");
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->maximum(), 100);
+    EXPECT_EQ(barra->geometry(), Twips::rect(1200, 480, 2295, 255));
+    auto* inizia = w->findChild<QPushButton*>("btninizia");
+    ASSERT_NE(inizia, nullptr);
+    EXPECT_EQ(inizia->text(), QStringLiteral("Command1"));
+    EXPECT_EQ(inizia->geometry(), Twips::rect(240, 960, 1095, 375));
+    auto* annulla = w->findChild<PopPulsante*>("btnAnnulla");
+    ASSERT_NE(annulla, nullptr);
+    EXPECT_EQ(annulla->Caption(), QStringLiteral("&Annulla"));
+    EXPECT_EQ(annulla->accessibleName(), QStringLiteral("Annulla"));
+    EXPECT_EQ(annulla->Picture().size(), QSize(16, 16));
+    EXPECT_EQ(annulla->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_DOUBLE_EQ(annulla->font().pointSizeF(), 8.25);
+    EXPECT_EQ(annulla->geometry(), Twips::rect(1680, 960, 1335, 375));
+}
+
+TEST_F(frmAggiornamentoTest, StartFetchesTheSecondFileAndStepsTheBar) {
+    server.imposta("/web/archivio71.dat", {200, "contenuto qualsiasi"});
+    EXPECT_EQ(avvia(), QList<int>({10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    EXPECT_EQ(DialogSeam::messaggi(), QStringList{"ok"});
+    EXPECT_EQ(DialogSeam::mostrati()[0].titolo, QStringLiteral("Quorvane Previsioni"));
+    EXPECT_EQ(DialogSeam::mostrati()[0].stile, vb::vbOKOnly);
+    EXPECT_EQ(leggi("archivio71.dat"), "contenuto qualsiasi");
+    EXPECT_EQ(leggi("archivion71.dat"), QByteArray(900000, '\x05')) << "the archive is not touched";
+}
+
+TEST_F(frmAggiornamentoTest, FailedFetchSaysNoAndWritesNothing) {
+    for (const QString& base :
+         {server.base() + "/web", QStringLiteral("http://127.0.0.1:%1/web").arg(ServerHttpProva::portaChiusa()),
+          QString()}) {
+        SCOPED_TRACE(base.toStdString());
+        DialogSeam::azzera();
+        Scaricamento::setServerArchivio2(base);
+        EXPECT_EQ(avvia().last(), 100);
+        EXPECT_EQ(DialogSeam::messaggi(), QStringList{"No"});
+        EXPECT_FALSE(QFile::exists(percorso("archivio71.dat")));
+    }
+}
+
+TEST_F(frmAggiornamentoTest, AnnullaClosesTheWindow) {
+    QTest::mouseClick(w->findChild<PopPulsante*>("btnAnnulla"), Qt::LeftButton);
+    EXPECT_TRUE(w->scaricata());
+    EXPECT_EQ(frame->figlio(QStringLiteral("frmAggiornamento")), nullptr);
+}

@@ -1,0 +1,244 @@
+// The main frame: menus, toolbar, shared settings, child windows and the stop.
+#include "app/frmPrincipale.h"
+#include "app/frmInfo.h"
+#include "app/frmSplash.h"
+#include "platform/core/Twips.h"
+#include "tests/support/CartellaTemporanea.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+int g_loads = 0;
+
+// A stand-in child window that follows the convention with the given table row.
+class FintaFiglia : public ChildWindow {
+public:
+    FintaFiglia(MdiFrame* f, int w, int h, int top, int left)
+        : ChildWindow(f, QString()), m_w(w), m_h(h), m_t(top), m_l(left) {}
+    void Form_Load() override {
+        ++g_loads;
+        convenzione(m_w, m_h, m_t, m_l);
+    }
+    int m_w, m_h, m_t, m_l;
+};
+
+void registraFinte() {
+    const struct {
+        const char* name;
+        int w, h, top, left;
+    } table[] = {{"frmInserisci", 7530, 5475, 500, 1750}, {"frmModifica", 7935, 5475, 500, 1550},
+                 {"frmMetodo", 12660, 6960, 200, 630},    {"frmStatistica", 10395, 7785, 100, 500},
+                 {"frmInsPrev", 12930, 8970, 1000, 2000}, {"frmPrev", 7635, 7125, 1000, 3000},
+                 {"frmVinc", 7635, 7125, 1000, 3000}};
+    for (const auto& r : table)
+        frmPrincipale::registraFinestra(QString::fromLatin1(r.name),
+                                        [r](frmPrincipale* f) { return new FintaFiglia(f, r.w, r.h, r.top, r.left); });
+    frmPrincipale::registraFinestra("frmInfo", [](frmPrincipale* f) { return new frmInfo(f); });
+}
+} // namespace
+
+class frmPrincipaleTest : public CartellaTemporanea {
+protected:
+    void SetUp() override {
+        CartellaTemporanea::SetUp();
+        registraFinte();
+        g_loads = 0;
+        frame = std::make_unique<frmPrincipale>();
+        frame->show();
+    }
+    void TearDown() override {
+        frame.reset();
+        CartellaTemporanea::TearDown();
+    }
+    QStringList aperte() const {
+        QStringList out;
+        for (ChildWindow* w : frame->figli())
+            out << w->objectName();
+        return out;
+    }
+    void clickMenu(const char* name) {
+        QAction* a = frame->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        a->trigger();
+    }
+    std::unique_ptr<frmPrincipale> frame;
+};
+
+TEST_F(frmPrincipaleTest, CaptionSizeAndMenuTree) {
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Quorvane Previsioni"));
+    EXPECT_EQ(frame->size(), QSize(800, 600));
+
+    const struct {
+        const char* name;
+        const char* caption;
+    } items[] = {{"mnu1Inserisci", "&Inserisci Estrazione"},
+                 {"mnu1Modifica", "&Modifica Estrazione"},
+                 {"mnu1Aggiorna", "&Aggiorna via Internet"},
+                 {"mnuMetodi", "&Quorvane Previsione"},
+                 {"mnu1metodo1", "&Statistica"},
+                 {"mnuGestione21", "&Crea Previsione"},
+                 {"mnuGestione22", "&Modifica Previsione"},
+                 {"mnuUtility1", "Previsioni in Gioco"},
+                 {"mnuUtility2", "Vincenti alle Ultime Estrazioni"},
+                 {"mnuInformazioni2", "&Informazioni su...."}};
+    for (const auto& i : items) {
+        QAction* a = frame->findChild<QAction*>(QString::fromLatin1(i.name));
+        ASSERT_NE(a, nullptr) << i.name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(i.caption));
+    }
+    QStringList top;
+    for (QAction* a : frame->menuBar()->actions())
+        top << a->text();
+    EXPECT_EQ(top, (QStringList{"&Archivio", "&Quorvane Previsione", "&Statistica", "&Gestione", "&Utility", "&?"}));
+    EXPECT_EQ(frame->findChild<QMenu*>("mnuGestione2")->title(), QStringLiteral("&Previsioni"));
+}
+
+TEST_F(frmPrincipaleTest, ToolbarButtonsInOrderWithKeysTooltipsAndItems) {
+    QStringList keys, tips;
+    for (QAction* a : frame->Toolbar1()->actions())
+        if (auto* b = qobject_cast<QToolButton*>(frame->Toolbar1()->widgetForAction(a))) {
+            keys << b->property("Key").toString();
+            tips << b->toolTip();
+        }
+    EXPECT_EQ(keys, (QStringList{"Insert", "Modify", "Morvek", "Morvek1", "Morvek2", "Morvek3", "Morvek6", "Morvek7",
+                                 "Morvek8", "Morvek9", "Info", "Exit"}));
+    EXPECT_EQ(tips.at(4), QStringLiteral("Metodo 3"));
+    EXPECT_EQ(tips.at(11), QStringLiteral("Esci dal Programma"));
+    auto* b = frame->findChild<QToolButton*>("Morvek6");
+    ASSERT_NE(b->menu(), nullptr);
+    QStringList items;
+    for (QAction* a : b->menu()->actions())
+        items << a->text() + "=" + a->property("Key").toString();
+    EXPECT_EQ(items, (QStringList{"Calcola Previsione=NumPrev6", "Statistica=NumStat6"}));
+    EXPECT_EQ(frame->Toolbar1()->height(), 24);
+}
+
+TEST_F(frmPrincipaleTest, DropDownItemClosesEverythingSetsNumMetodoAndLoadsAFreshWindow) {
+    frame->Toolbar1_ButtonClick("Morvek");
+    frame->Toolbar1_ButtonClick("Insert"); // closes the check window
+    EXPECT_EQ(aperte(), QStringList{"frmInserisci"});
+    frame->Toolbar1_ButtonClick("Morvek");
+    ChildWindow* first = frame->figlio("frmMetodo");
+    const int loads = g_loads;
+
+    frame->findChild<QAction*>("NumPrev6")->trigger();
+    EXPECT_EQ(Globals::NumMetodo, 7);
+    EXPECT_EQ(aperte(), QStringList{"frmMetodo"});
+    EXPECT_NE(frame->figlio("frmMetodo"), first);
+    EXPECT_EQ(g_loads, loads + 1);
+
+    frame->Toolbar1_ButtonMenuClick("NumStat9");
+    EXPECT_EQ(Globals::NumMetodo, 10);
+    EXPECT_EQ(aperte(), QStringList{"frmStatistica"});
+    frame->Toolbar1_ButtonMenuClick("NumPrev");
+    EXPECT_EQ(Globals::NumMetodo, 1);
+    frame->Toolbar1_ButtonMenuClick("NumPrev10"); // not a key of the toolbar
+    EXPECT_EQ(Globals::NumMetodo, 1);
+}
+
+TEST_F(frmPrincipaleTest, MenuBringsAnOpenWindowToTheFrontWithoutReloading) {
+    Globals::NumMetodo = 4;
+    clickMenu("mnuMetodi");
+    clickMenu("mnu1Inserisci");
+    EXPECT_EQ(aperte(), QStringList{"frmInserisci"});
+    // A window that does not close the others (as the result viewer) stays beside.
+    clickMenu("mnuMetodi");
+    const int loads = g_loads;
+    ChildWindow* w = frame->figlio("frmMetodo");
+    clickMenu("mnuMetodi");
+    EXPECT_EQ(frame->figlio("frmMetodo"), w);
+    EXPECT_EQ(g_loads, loads);
+    EXPECT_EQ(Globals::NumMetodo, 4);
+    EXPECT_EQ(frame->area()->activeSubWindow(), w->subWindow());
+}
+
+TEST_F(frmPrincipaleTest, SettingsSetByMenuAndButtons) {
+    frame->Toolbar1_ButtonClick("Morvek1");
+    EXPECT_EQ(Globals::NumMetodo, 0) << "the plain button leaves NumMetodo alone";
+    clickMenu("mnu1metodo1");
+    EXPECT_EQ(Globals::NumMetodo, 1);
+    clickMenu("mnuGestione22");
+    EXPECT_TRUE(Globals::ModificaPrev);
+    EXPECT_EQ(aperte(), QStringList{"frmInsPrev"});
+    clickMenu("mnuGestione21");
+    EXPECT_FALSE(Globals::ModificaPrev);
+
+    frame->ApriMetodo(5);
+    EXPECT_EQ(Globals::NumMetodo, 5);
+    frame->ApriStatistica10();
+    EXPECT_EQ(Globals::NumMetodo, 10);
+    frame->ApriMetodo2Diretto();
+    EXPECT_EQ(Globals::NumMetodo, 2);
+}
+
+TEST_F(frmPrincipaleTest, DropDownFaceDoesNothingAndInfoClosesEveryChild) {
+    clickMenu("mnuUtility1");
+    frame->findChild<QToolButton*>("Morvek2")->click();
+    EXPECT_EQ(aperte(), QStringList{"frmPrev"});
+    frame->findChild<QToolButton*>("Info")->click();
+    EXPECT_EQ(aperte(), QStringList{"frmInfo"});
+    auto* info = frame->figlio<frmInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Caption(), QStringLiteral("Informazione su"));
+    auto* title = info->findChild<QLabel*>("lblTitolo");
+    EXPECT_EQ(title->text(), QStringLiteral("Quorvane Previsioni"));
+    EXPECT_TRUE(title->font().bold());
+    EXPECT_DOUBLE_EQ(title->font().pointSizeF(), 21.75);
+}
+
+TEST_F(frmPrincipaleTest, ChildWindowsSitAtTheFramePositionPlusTheirOffsets) {
+    frame->setTopLeft(1000, 2000);
+    QCoreApplication::processEvents();
+    clickMenu("mnu1Inserisci");
+    QMdiSubWindow* sub = frame->figlio("frmInserisci")->subWindow();
+    EXPECT_EQ(sub->pos(), QPoint(Twips::px(3750), Twips::px(1500)));
+    EXPECT_EQ(sub->size(), QSize(Twips::px(7530), Twips::px(5475)));
+    clickMenu("mnuInformazioni2");
+    // The frame sits on whole pixels (1995 twips), so the about box lands at 1995 + 3500 twips.
+    EXPECT_EQ(frame->figlio("frmInfo")->subWindow()->geometry(),
+              Twips::rect(frame->Left() + 3500, frame->Top() + 900, 6135, 4965));
+}
+
+TEST_F(frmPrincipaleTest, ClosingTheFrameUnloadsChildrenAndDeletesEsiti) {
+    scrivi("Esiti.txt", "report");
+    scrivi("Stat.txt", "other");
+    clickMenu("mnuMetodi");
+    ChildWindow* w = frame->figlio("frmMetodo");
+    frame->Toolbar1_ButtonClick("Exit");
+    EXPECT_TRUE(w->scaricata());
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_FALSE(QFile::exists(percorso("Esiti.txt")));
+    EXPECT_TRUE(QFile::exists(percorso("Stat.txt")));
+
+    // Without Esiti.txt the frame closes all the same.
+    auto again = std::make_unique<frmPrincipale>();
+    again->show();
+    EXPECT_TRUE(again->close());
+}
+
+TEST_F(frmPrincipaleTest, SplashGivesWayToTheFrameOnAKeyOrTheTimer) {
+    frame->hide();
+    auto* splash = new frmSplash(frame.get());
+    EXPECT_EQ(splash->Timer1()->interval(), 5000);
+    splash->show();
+    QTest::keyClick(splash, Qt::Key_A);
+    EXPECT_TRUE(frame->isVisible());
+
+    frame->hide();
+    QPointer<frmSplash> second = new frmSplash(frame.get());
+    second->show();
+    second->Timer1()->setInterval(10);
+    second->Timer1()->start();
+    QTest::qWait(100);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(second.isNull()) << "the splash unloads itself";
+}

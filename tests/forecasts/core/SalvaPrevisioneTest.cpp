@@ -1,0 +1,248 @@
+// Saving and deleting forecasts in method files: the order of the checks, the slot chosen, nothing written on a
+// refusal; and the methods a first start creates.
+#include "forecasts/core/SalvaPrevisione.h"
+#include "forecasts/core/FileMetodi.h"
+#include "tests/forecasts/SupportoMetodi.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/LimiteFile.h"
+#include "tests/support/Tubo.h"
+
+#include <QFileInfo>
+
+using E = EsitoSalvataggio;
+
+class SalvaPrevisioneTest : public CartellaTemporanea {
+protected:
+    // A method of n forecasts, forecast k calculated at draw 100 + k.
+    void metodo(const QString& nome, int n) {
+        RecordMetodo r;
+        for (int k = 1; k <= n; ++k) {
+            scriviRiga(r, k, RecordMetodo::RigaEstrazione, {1, k});
+            scriviRiga(r, k, RecordMetodo::RigaAmbate, {k});
+        }
+        scrivi(QStringLiteral("Metodi/") + nome + QStringLiteral(".dat"), r.bytes());
+    }
+    QByteArray file(const QString& nome) const {
+        return leggi(QStringLiteral("Metodi/") + nome + QStringLiteral(".dat"));
+    }
+    RecordMetodo record(const QString& nome) const { return RecordMetodo::daByte(file(nome)); }
+
+    static RichiestaSalvataggio richiesta() {
+        RichiestaSalvataggio r;
+        r.metodo = QStringLiteral("Metodo 1");
+        r.lblnestr = QStringLiteral("6877");
+        r.lbldataestr = QStringLiteral("3/1/2000");
+        r.testi.ruote = QStringLiteral("Ba-Ca");
+        r.testi.colpi = QStringLiteral("10");
+        r.testi.ambate = QStringLiteral("21;36");
+        return r;
+    }
+};
+
+TEST_F(SalvaPrevisioneTest, CreatingFillsTheFirstFreeSlot) {
+    metodo(QStringLiteral("Metodo 1"), 3);
+    const RecordMetodo prima = record(QStringLiteral("Metodo 1"));
+    ASSERT_EQ(SalvaPrevisione(richiesta()), E::Salvata);
+    const RecordMetodo dopo = record(QStringLiteral("Metodo 1"));
+    EXPECT_EQ(file(QStringLiteral("Metodo 1")).size(), 12600);
+    EXPECT_EQ(ContaPrevisioni(dopo), 4);
+    EXPECT_EQ(dopo.estrazione(4), 6877);
+    EXPECT_EQ(dopo.byte(4, RecordMetodo::RigaAmbate, 2), 36);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(dopo.estrazione(k), prima.estrazione(k));
+
+    // An empty file is an empty method; the name is trimmed of its blanks for the file.
+    scrivi(QStringLiteral("Metodi/Vuoto.dat"), {});
+    RichiestaSalvataggio r = richiesta();
+    r.metodo = QStringLiteral("  Vuoto ");
+    ASSERT_EQ(SalvaPrevisione(r), E::Salvata);
+    EXPECT_EQ(record(QStringLiteral("Vuoto")).estrazione(1), 6877);
+}
+
+TEST_F(SalvaPrevisioneTest, ChecksComeInTheirOrderAndWriteNothing) {
+    metodo(QStringLiteral("Metodo 1"), 2);
+    metodo(QStringLiteral("Pieno"), 10);
+    const struct {
+        const char* caso;
+        void (*cambia)(RichiestaSalvataggio&);
+        E esito;
+    } casi[] = {
+        {"no method",
+         [](RichiestaSalvataggio& r) {
+             r.metodo = "   ";
+             r.testi.ruote.clear();
+         },
+         E::NessunMetodo},
+        {"no wheel",
+         [](RichiestaSalvataggio& r) {
+             r.testi.ruote = "  ";
+             r.testi.ambate.clear();
+         },
+         E::NessunaRuota},
+        {"nothing to play",
+         [](RichiestaSalvataggio& r) {
+             r.testi.ambate = " ";
+             r.metodo = "Manca";
+         },
+         E::NessunaCombinazione},
+        {"no file",
+         [](RichiestaSalvataggio& r) {
+             r.metodo = "Manca";
+             r.testi.ruote = "Xx";
+         },
+         E::FileMancante},
+        {"a name with a path", [](RichiestaSalvataggio& r) { r.metodo = "../Metodi/Metodo 1"; }, E::FileMancante},
+        // A full method is refused after the first four checks and before any text is read.
+        {"full method",
+         [](RichiestaSalvataggio& r) {
+             r.metodo = "Pieno";
+             r.testi.ruote = "Xx";
+             r.testi.telefono = "abc";
+             r.lbldataestr = "0/0/000";
+         },
+         E::MetodoPieno},
+        {"wheel token", [](RichiestaSalvataggio& r) { r.testi.ruote = "Ba - Ca"; }, E::RuoteErrate},
+        {"too many ambi", [](RichiestaSalvataggio& r) { r.testi.ambi = QStringList(61, "1-2").join(";"); },
+         E::TroppiAmbi},
+        {"too many sorti", [](RichiestaSalvataggio& r) { r.testi.sorti = QString(180, ';'); }, E::TroppeSorti},
+        {"a letter", [](RichiestaSalvataggio& r) { r.testi.ambate = "2l"; }, E::Errore},
+        {"a 0 among the ambate", [](RichiestaSalvataggio& r) { r.testi.ambate = "5;0;7"; }, E::Errore},
+        {"a 99 in a pair", [](RichiestaSalvataggio& r) { r.testi.ambi = "10-99"; }, E::Errore},
+        {"no draw shown", [](RichiestaSalvataggio& r) { r.lbldataestr = "0/0/000"; }, E::Errore},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        RichiestaSalvataggio r = richiesta();
+        c.cambia(r);
+        const QByteArray uno = file(QStringLiteral("Metodo 1")), pieno = file(QStringLiteral("Pieno"));
+        EXPECT_EQ(SalvaPrevisione(r), c.esito);
+        EXPECT_EQ(file(QStringLiteral("Metodo 1")), uno);
+        EXPECT_EQ(file(QStringLiteral("Pieno")), pieno);
+        EXPECT_FALSE(QFileInfo::exists(percorso("Metodi/Manca.dat"))) << "no check leaves a file behind";
+    }
+}
+
+TEST_F(SalvaPrevisioneTest, EditingReplacesTheChosenForecastOfTheListedMethod) {
+    metodo(QStringLiteral("Metodo 1"), 5);
+    metodo(QStringLiteral("Metodo 2"), 5);
+    RichiestaSalvataggio r = richiesta();
+    r.modifica = true;
+    r.metodoElencato = QStringLiteral("Metodo 1");
+    r.testi.ambate = QStringLiteral("77");
+
+    const QByteArray prima = file(QStringLiteral("Metodo 1"));
+    EXPECT_EQ(SalvaPrevisione(r), E::Errore) << "no forecast chosen";
+    r.slot = 3;
+    r.metodo = QStringLiteral("Metodo 2");
+    EXPECT_EQ(SalvaPrevisione(r), E::Errore) << "the slot belongs to the method listed, not to one typed since";
+    EXPECT_EQ(file(QStringLiteral("Metodo 1")), prima);
+
+    r.metodo = QStringLiteral(" Metodo 1");
+    ASSERT_EQ(SalvaPrevisione(r), E::Salvata);
+    const RecordMetodo dopo = record(QStringLiteral("Metodo 1"));
+    EXPECT_EQ(ContaPrevisioni(dopo), 5);
+    EXPECT_EQ(dopo.estrazione(3), 6877);
+    EXPECT_EQ(dopo.byte(3, RecordMetodo::RigaAmbate, 1), 77);
+    EXPECT_EQ(dopo.byte(3, RecordMetodo::RigaAmbate, 2), 0) << "the old forecast is cleared first";
+    EXPECT_EQ(dopo.estrazione(4), 104);
+
+    // A full method can still have its forecasts changed.
+    metodo(QStringLiteral("Pieno"), 10);
+    r.metodo = r.metodoElencato = QStringLiteral("Pieno");
+    r.slot = 10;
+    EXPECT_EQ(SalvaPrevisione(r), E::Salvata);
+    EXPECT_EQ(record(QStringLiteral("Pieno")).estrazione(10), 6877);
+}
+
+TEST_F(SalvaPrevisioneTest, DeleteMovesTheLaterForecastsDown) {
+    const struct { int quante, eliminata; } casi[] = {{5, 3}, {10, 10}, {1, 1}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.eliminata);
+        metodo(QStringLiteral("Metodo 1"), c.quante);
+        const RecordMetodo prima = record(QStringLiteral("Metodo 1"));
+        ASSERT_TRUE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), c.eliminata));
+        const RecordMetodo dopo = record(QStringLiteral("Metodo 1"));
+        EXPECT_EQ(ContaPrevisioni(dopo), c.quante - 1);
+        for (int k = 1; k < 10; ++k) {
+            const int da = k < c.eliminata ? k : k + 1;
+            for (int j = 0; j < RecordMetodo::Righe; ++j)
+                for (int pos = 1; pos <= RecordMetodo::Posizioni; ++pos)
+                    ASSERT_EQ(dopo.byte(k, j, pos), prima.byte(da, j, pos)) << k << " " << j << " " << pos;
+        }
+        for (int j = 0; j < RecordMetodo::Righe; ++j)
+            for (int pos = 1; pos <= RecordMetodo::Posizioni; ++pos)
+                ASSERT_EQ(dopo.byte(10, j, pos), 0);
+    }
+}
+
+TEST_F(SalvaPrevisioneTest, ARefusedDeleteWritesNothing) {
+    metodo(QStringLiteral("Metodo 1"), 5);
+    const QByteArray prima = file(QStringLiteral("Metodo 1"));
+    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), std::nullopt));
+    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 2"), QStringLiteral("Metodo 1"), 2));
+    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 11));
+    EXPECT_EQ(file(QStringLiteral("Metodo 1")), prima);
+    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Manca"), QStringLiteral("Manca"), 1));
+    EXPECT_FALSE(QFileInfo::exists(percorso("Metodi/Manca.dat")));
+}
+
+TEST_F(SalvaPrevisioneTest, AFileThatCannotBeWrittenIsAFailure) {
+    metodo(QStringLiteral("Metodo 1"), 5);
+    const QByteArray prima = file(QStringLiteral("Metodo 1"));
+    {
+        const LimiteFile limite(4096);
+        ASSERT_TRUE(limite.attivo());
+        EXPECT_EQ(SalvaPrevisione(richiesta()), E::Errore);
+        EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 2));
+    }
+    EXPECT_EQ(file(QStringLiteral("Metodo 1")), prima);
+}
+
+TEST_F(SalvaPrevisioneTest, ASecondLineSaysWhyTheMethodOrTheForecastWasRefused) {
+    metodo(QStringLiteral("Metodo 1"), 2);
+    const Tubo tubo(percorso("Metodi/Tubo.dat"));
+    ASSERT_TRUE(tubo.creato());
+    QDir().mkpath(percorso("Metodi/Cartella.dat"));
+    const QString soloUnFile =
+        QStringLiteral("Impossibile leggere il metodo Tubo: Metodi/Tubo.dat non è un file ordinario.");
+
+    const auto salva = [](const QString& metodo, const QString& ambate, QString& motivo) {
+        RichiestaSalvataggio r = richiesta();
+        r.metodo = metodo;
+        r.testi.ambate = ambate;
+        motivo.clear();
+        return SalvaPrevisione(r, &motivo);
+    };
+    QString motivo;
+    EXPECT_EQ(salva(QStringLiteral("Tubo"), QStringLiteral("5"), motivo), E::Errore);
+    EXPECT_EQ(motivo, soloUnFile);
+    EXPECT_EQ(salva(QStringLiteral("Cartella"), QStringLiteral("5"), motivo), E::Errore);
+    EXPECT_TRUE(motivo.contains(QStringLiteral("Metodi/Cartella.dat è una cartella"))) << motivo.toStdString();
+    EXPECT_EQ(salva(QStringLiteral("Metodo 1"), QStringLiteral("5;0;7"), motivo), E::Errore);
+    EXPECT_TRUE(motivo.startsWith(QStringLiteral("La previsione non si può memorizzare così come è scritta")))
+        << motivo.toStdString();
+    EXPECT_EQ(salva(QStringLiteral("Metodo 1"), QStringLiteral("2l"), motivo), E::Errore);
+    EXPECT_TRUE(motivo.isEmpty());
+    EXPECT_EQ(salva(QStringLiteral("Manca"), QStringLiteral("5"), motivo), E::FileMancante);
+    EXPECT_TRUE(motivo.isEmpty());
+
+    // A listed method whose file has since been replaced by a FIFO.
+    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Tubo"), QStringLiteral("Tubo"), 1, &motivo));
+    EXPECT_EQ(motivo, soloUnFile);
+    EXPECT_FALSE(tubo.aperto());
+    EXPECT_EQ(ContaPrevisioni(record(QStringLiteral("Metodo 1"))), 2);
+}
+
+TEST_F(SalvaPrevisioneTest, AFirstStartCreatesTheTwoEmptyMethodsOnce) {
+    ASSERT_TRUE(CreaMetodiIniziali().ok);
+    EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")}));
+    EXPECT_EQ(file(QStringLiteral("Metodo 1")), QByteArray());
+    EXPECT_TRUE(QFileInfo(percorso("Metodi/Metodo 2.dat")).isFile());
+
+    // A folder that exists is the user's: a method deleted from it does not come back.
+    QFile::remove(percorso("Metodi/Metodo 2.dat"));
+    metodo(QStringLiteral("Metodo 1"), 2);
+    ASSERT_TRUE(CreaMetodiIniziali().ok);
+    EXPECT_EQ(ElencaMetodi(true, {}), QStringList{QStringLiteral("Metodo 1")});
+    EXPECT_EQ(ContaPrevisioni(record(QStringLiteral("Metodo 1"))), 2);
+}

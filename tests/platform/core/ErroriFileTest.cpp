@@ -1,0 +1,65 @@
+// File errors in Italian: the reasons by system error, the reason a failed file gives, and folder creation.
+#include "platform/core/ErroriFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <gtest/gtest.h>
+
+TEST(ErroriFileTest, EverySystemErrorHasAnItalianReason) {
+    const struct {
+        int codice;
+        const char* motivo;
+    } casi[] = {
+        {EACCES, "permesso negato"},
+        {EPERM, "permesso negato"},
+        {EROFS, "il disco è di sola lettura"},
+        {ENOSPC, "il disco è pieno"},
+        {EDQUOT, "il disco è pieno"},
+        {EFBIG, "il file supera la dimensione massima consentita"},
+        {EISDIR, "al suo posto c'è una cartella"},
+        {ENOTDIR, "al posto di una cartella del percorso c'è un file"},
+        {ENOENT, "il file o la sua cartella non esiste"},
+        {EIO, "errore di lettura o scrittura sul disco"},
+        {0, "errore del sistema"},
+        {EPROTO, "errore del sistema"},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(motivoErrno(c.codice), QString::fromUtf8(c.motivo)) << c.codice;
+}
+
+TEST(ErroriFileTest, AFailedFileGivesTheReasonNotQtsEnglish) {
+    QTemporaryDir dir;
+    QFile mancante(dir.filePath("manca.dat"));
+    EXPECT_FALSE(mancante.open(QIODevice::ReadOnly));
+    EXPECT_EQ(motivoErroreFile(mancante), motivoErrno(ENOENT));
+
+    // Qt turns a folder away in words of its own, before the system sees it.
+    QDir().mkpath(dir.filePath("cartella"));
+    QFile cartella(dir.filePath("cartella"));
+    EXPECT_FALSE(cartella.open(QIODevice::ReadOnly));
+    EXPECT_EQ(motivoErroreFile(cartella), motivoErrno(EISDIR));
+
+    QFile sotto(dir.filePath("manca/dentro.dat"));
+    EXPECT_FALSE(sotto.open(QIODevice::WriteOnly));
+    EXPECT_EQ(motivoErroreFile(sotto), motivoErrno(ENOENT));
+}
+
+TEST(ErroriFileTest, AFolderIsCreatedOrWhatStandsInTheWayIsNamed) {
+    QTemporaryDir dir;
+    QString motivo;
+    EXPECT_TRUE(creaCartella(dir.filePath("a/b/c"), &motivo));
+    EXPECT_TRUE(QFileInfo(dir.filePath("a/b/c")).isDir());
+    EXPECT_TRUE(creaCartella(dir.filePath("a/b/c"), &motivo)) << "an existing folder is fine";
+
+    QFile file(dir.filePath("Varnello"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_FALSE(creaCartella(dir.filePath("Varnello"), &motivo));
+    EXPECT_EQ(motivo, QStringLiteral("al suo posto c'è un file"));
+    EXPECT_FALSE(creaCartella(dir.filePath("Varnello/Metodi"), &motivo));
+    EXPECT_EQ(motivo, QStringLiteral("al posto della cartella Varnello c'è un file"));
+    EXPECT_FALSE(creaCartella(dir.filePath("Varnello/Metodi/Altro"), &motivo));
+    EXPECT_EQ(motivo, QStringLiteral("al posto della cartella Varnello c'è un file"));
+}
