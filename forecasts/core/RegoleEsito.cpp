@@ -31,18 +31,33 @@ int RegoleEsito::ColpiDaGiocare(int estrazione, int colpi, int ultimaEstr) {
     return std::max(0, estrazione + colpi - ultimaEstr);
 }
 
-bool RegoleEsito::uscito(int estrazione, int ruota, int numero) const {
+bool RegoleEsito::uscito(const ArchivioEstr& archivio, int estrazione, int ruota, int numero) {
     for (int pos = 1; pos <= ArchivioEstr::Posizioni; ++pos)
-        if (m_archivio.byte(estrazione, ruota, pos) == numero)
+        if (archivio.byte(estrazione, ruota, pos) == numero)
             return true;
     return false;
+}
+
+NumeriSegnati RegoleEsito::SegnaGruppo(const ArchivioEstr& archivio, std::span<const int> gruppo, int ruota,
+                                       int estrazione) {
+    NumeriSegnati s;
+    if (!ruotaValida(ruota) || estrazione < 1 || estrazione > ArchivioEstr::Slot)
+        return s;
+    for (const int n : gruppo) {
+        if (!uscito(archivio, estrazione, ruota, n))
+            continue;
+        if (s.quanti < int(s.numeri.size()))
+            s.numeri[std::size_t(s.quanti)] = n;
+        ++s.quanti;
+    }
+    return s;
 }
 
 bool RegoleEsito::VerificaAmbata(int numero, int ruota, int secondaRuota, int estrazione, int colpo,
                                  ReporterEsito& reporter) const {
     bool vinto = false;
     const auto prova = [&](int w) {
-        if (!ruotaValida(w) || !uscito(estrazione, w, numero))
+        if (!ruotaValida(w) || !uscito(m_archivio, estrazione, w, numero))
             return;
         Colpito c{TipoColpito::Ambata, w, colpo, estrazione, {numero}, 1};
         reporter.colpito(c);
@@ -61,7 +76,7 @@ bool RegoleEsito::VerificaAmboSecco(int primo, int secondo, int ruota, int secon
         const bool suRuota = w == ruota || w == secondaRuota;
         if (!suRuota && !tutte)
             continue; // nothing could be reported for this wheel
-        if (!uscito(estrazione, w, primo) || !uscito(estrazione, w, secondo))
+        if (!uscito(m_archivio, estrazione, w, primo) || !uscito(m_archivio, estrazione, w, secondo))
             continue;
         if (suRuota) {
             reporter.colpito({TipoColpito::AmboSecco, w, colpo, estrazione, {primo, secondo}, 2});
@@ -77,22 +92,10 @@ bool RegoleEsito::VerificaAmboSecco(int primo, int secondo, int ruota, int secon
 
 bool RegoleEsito::VerificaSortiSuperiori(const std::vector<int>& gruppo, int ruota, int estrazione, int colpo,
                                          ReporterEsito& reporter) const {
-    if (!ruotaValida(ruota))
+    const NumeriSegnati s = SegnaGruppo(m_archivio, gruppo, ruota, estrazione);
+    if (s.quanti < 2 || s.quanti > 5)
         return false;
-    Colpito c{TipoColpito::AmboSorti, ruota, colpo, estrazione, {}, 0};
-    int k = 0;
-    for (const int n : gruppo) {
-        if (!uscito(estrazione, ruota, n))
-            continue;
-        if (k < int(c.numeri.size()))
-            c.numeri[std::size_t(k)] = n;
-        ++k; // a number repeated in the group counts each time
-    }
-    if (k < 2 || k > 5)
-        return false;
-    c.quanti = k;
-    c.tipo = tipoSorti(k);
-    reporter.colpito(c);
+    reporter.colpito({tipoSorti(s.quanti), ruota, colpo, estrazione, s.numeri, s.quanti});
     return true;
 }
 
@@ -105,6 +108,7 @@ EsitoPrevisione RegoleEsito::VerificaEsito(const PrevCorrente& prev, int colpi, 
             break; // this colpo and every later one lie beyond the archive
         if (d < 1)
             continue;
+        reporter.inizioColpo(c);
         bool vinto = false;
         for (const int n : prev.colAmbate)
             for (const int w : prev.colRuote)

@@ -6,6 +6,9 @@
 #include "forecasts/core/PrevCorrente.h"
 #include "forecasts/core/ReporterEsito.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 enum class Verdetto {
@@ -24,6 +27,13 @@ struct EsitoPrevisione {
     int estrazioneVincente = 0; // its draw
     int colpiDaGiocare = 0;     // colpi beyond the last archived draw; 0 when the window is complete
     bool vinta() const { return verdetto == Verdetto::Vincente; }
+};
+
+// The numbers of a group found among the five of one wheel at one draw.
+struct NumeriSegnati {
+    int quanti = 0;              // how many: a number repeated in the group counts once per position
+    std::array<int, 5> numeri{}; // the first five of them, in group order
+    std::span<const int> segnati() const { return {numeri.data(), std::size_t(std::min(quanti, 5))}; }
 };
 
 class RegoleEsito {
@@ -50,11 +60,17 @@ public:
     bool VerificaSortiSuperiori(const std::vector<int>& gruppo, int ruota, int estrazione, int colpo,
                                 ReporterEsito& reporter) const;
 
+    // The matching step of every group check (sorti superiori, and the engines' checkers of cinquine and terzine):
+    // the numbers of the group among the five of the wheel at the draw. A draw without a slot or a wheel outside
+    // 1..11 holds none.
+    static NumeriSegnati SegnaGruppo(const ArchivioEstr& archivio, std::span<const int> gruppo, int ruota,
+                                     int estrazione);
+
     // Colpi of a forecast calculated at estrazione that lie beyond the last archived draw (0 when none).
     static int ColpiDaGiocare(int estrazione, int colpi, int ultimaEstr);
 
 private:
-    bool uscito(int estrazione, int ruota, int numero) const;
+    static bool uscito(const ArchivioEstr& archivio, int estrazione, int ruota, int numero);
 
     const ArchivioEstr& m_archivio;
     int m_ultima;

@@ -11,4 +11,6 @@ class ReporterEsito {
 public:
     virtual ~ReporterEsito() = default;
     virtual void colpito(const Colpito& c) = 0;
+    // The colpo loop starts examining colpo c; an engine that keeps its current colpo takes it here.
+    virtual void inizioColpo(int /*colpo*/) {}
 };

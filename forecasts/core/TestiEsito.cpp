@@ -27,12 +27,14 @@ QString gruppo(const std::vector<int>& g) {
     return unisci(g, QLatin1Char('-'), numero);
 }
 
-// Sorti-superiori lines end in "° colpo", with a blank that the ambata and ambo lines do not have.
-QString rigaSorti(const QString& tipo, const Colpito& c, const QString& sigla, const QString& alColpo) {
-    QString riga = tipo + QStringLiteral(" in sorti superiori");
-    for (const int n : c.usciti())
-        riga += QLatin1Char(' ') + numero(n);
-    return riga + QLatin1Char(' ') + sigla + alColpo + QStringLiteral("° colpo");
+QString conNumeri(QString testo, std::span<const int> numeri) {
+    for (const int n : numeri)
+        testo += QLatin1Char(' ') + numero(n);
+    return testo;
+}
+
+QString rigaSorti(const QString& tipo, const Colpito& c) {
+    return TestiEsito::rigaGruppo(tipo + QStringLiteral(" in sorti superiori"), c.usciti(), c.ruota, c.colpo);
 }
 
 } // namespace
@@ -96,15 +98,25 @@ QString rigaColpito(const Colpito& c) {
         return QStringLiteral(" Ambo ") + numero(c.numeri[0]) + QLatin1Char('-') + numero(c.numeri[1]) +
                QStringLiteral(" su Tutte (") + sigla + QLatin1Char(')') + alColpo + QStringLiteral("°colpo");
     case TipoColpito::AmboSorti:
-        return rigaSorti(QStringLiteral(" Ambo"), c, sigla, alColpo);
+        return rigaSorti(QStringLiteral(" Ambo"), c);
     case TipoColpito::TernoSorti:
-        return rigaSorti(QStringLiteral(" Terno"), c, sigla, alColpo);
+        return rigaSorti(QStringLiteral(" Terno"), c);
     case TipoColpito::QuaternaSorti:
-        return rigaSorti(QStringLiteral(" Quaterna"), c, sigla, alColpo);
+        return rigaSorti(QStringLiteral(" Quaterna"), c);
     case TipoColpito::CinquinaSorti:
-        return rigaSorti(QStringLiteral(" Cinquina"), c, sigla, alColpo);
+        return rigaSorti(QStringLiteral(" Cinquina"), c);
     }
     return {};
+}
+
+// Group lines end in "° colpo", with a blank that the ambata and ambo lines do not have.
+QString rigaGruppo(const QString& tipo, std::span<const int> numeri, int ruota, int colpo) {
+    return conNumeri(tipo, numeri) + QLatin1Char(' ') + Globals::SiglaRuota(ruota) + QStringLiteral(" al ") +
+           numero(colpo) + QStringLiteral("° colpo");
+}
+
+QString etichettaGruppo(QLatin1String sigla, std::span<const int> numeri, int ruota) {
+    return conNumeri(sigla, numeri) + QLatin1Char(' ') + Globals::SiglaRuota(ruota) + QStringLiteral(" **");
 }
 
 } // namespace TestiEsito

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 
 namespace TestiEsito {
 
@@ -30,5 +31,13 @@ QStringList righeTesta(int numero, const QString& metodo, const PrevCorrente& pr
 // The line of one hit: " Ambata 21 Ba al 3°colpo", " Ambo 15-50 Ba al 3°colpo",
 // " Ambo 15-50 su Tutte (Fi) al 3°colpo", " Terno in sorti superiori 10 20 30 Ro al 7° colpo".
 QString rigaColpito(const Colpito& c);
+
+// The line of numbers of a group that came out together: the kind, each number after a blank, the wheel's short
+// name and the colpo: " Terno in cinquina 10 20 30 Ro al 7° colpo".
+QString rigaGruppo(const QString& tipo, std::span<const int> numeri, int ruota, int colpo);
+
+// The statistics' tag of numbers of a group that came out together: the tag, each number after a blank, the
+// wheel's short name and " **": " Tl 10 20 30 Ro **".
+QString etichettaGruppo(QLatin1String sigla, std::span<const int> numeri, int ruota);
 
 } // namespace TestiEsito

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/NumeriLotto.h"
 #include "forecasts/core/PrevCorrente.h"
 #include "forecasts/core/RegoleEsito.h"
 #include "forecasts/core/ReportTesto.h"
+#include "forecasts/core/VerificheGruppi.h"
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 // What the check window passes: its method choice, the method name, the draw it shows.
 struct DatiRicerca {
@@ -40,7 +43,25 @@ public:
 
     static QString NomeReport() { return QStringLiteral("Esiti.txt"); }
 
+    // The date of a draw of this engine's archive as the windows show it, e.g. 3/1/2000; the empty text for a
+    // draw outside the archive's slots.
+    QString get_data(qint32 estrazione) const;
+    // The vertibile of n (NumeriLotto::vert).
+    static qint64 vert(qint32 n) { return NumeriLotto::vert(n); }
+
 private:
+    friend class clsMetodoProva; // the tests reach the helpers below, which nothing in the program calls yet
+
+    // Checkers of a cinquina, and of the terzina at a position (1, 2, ...) of m_terzine, at a draw: their lines go
+    // to the report with the current colpo; true when they wrote a hit.
+    bool VerificaCinquina(const Cinquina& numeri, int ruota, int estrazione);
+    bool VerificaTerzina(int ruota, int posizione, int estrazione);
+    // The cyclometric distances of neighbouring positions (1-2, 2-3, 3-4, 4-5, 5-1) of a draw into m_distCiclo,
+    // and the mathematical distances of all ten pairs into m_distMat, for the wheels Bari to Venezia.
+    void CalcolaDistCicloConsecutive(int estrazione);
+    void CalcolaDistMat(int estrazione);
+    void inizioColpo(int colpo) override { m_colpo = qint16(colpo); }
+
     bool EsaminaMetodi(const DatiRicerca& dati);
     bool ValutaPrevisione(int colpi, const QString& metodo);
     void colpito(const Colpito& c) override;
@@ -54,4 +75,9 @@ private:
     std::optional<RegoleEsito> m_regole;
     PrevCorrente m_prev;
     RisultatoRicerca m_risultato;
+
+    qint16 m_colpo = 0;             // the colpo the rules are examining (the last one, after the check)
+    std::vector<Terzina> m_terzine; // read by VerificaTerzina; nothing fills it
+    NumeriLotto::TabellaCoppie<5> m_distCiclo{};
+    NumeriLotto::TabellaCoppie<10> m_distMat{};
 };

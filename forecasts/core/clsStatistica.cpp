@@ -2,6 +2,7 @@
 #include "forecasts/core/clsStatistica.h"
 
 #include "app/archivio/Globals.h"
+#include "app/archivio/NumeriLotto.h"
 #include "forecasts/core/FileMetodi.h"
 #include "forecasts/core/TestiEsito.h"
 
@@ -17,16 +18,6 @@ const QString SeparatorePrevGioco = QLatin1Char(' ') + QString(37, QLatin1Char('
 
 QString numero(qint64 n) {
     return QString::number(n);
-}
-
-// The ways of choosing j numbers among k: a group hit of k numbers also holds that many smaller hits of j.
-qint32 combinazioni(int k, int j) {
-    if (j > k)
-        return 0;
-    qint32 c = 1;
-    for (int i = 1; i <= j; ++i)
-        c = c * (k - j + i) / i;
-    return c;
 }
 
 // How many numbers of the group a sorti-superiori hit matched, and the tag that names its kind.
@@ -283,15 +274,13 @@ void clsStatistica::colpito(const Colpito& c) {
     default:
         break;
     }
+    // A group hit also counts the smaller combinations inside it.
     const Gruppo g = gruppo(c.tipo);
-    m_r.cntAmbiSS += combinazioni(g.quanti, 2);
-    m_r.cntTerniSS += combinazioni(g.quanti, 3);
-    m_r.cntQuaterneSS += combinazioni(g.quanti, 4);
-    m_r.cntCinquineSS += combinazioni(g.quanti, 5);
-    Esito += g.sigla;
-    for (const int n : c.usciti())
-        Esito += QLatin1Char(' ') + numero(n);
-    Esito += QLatin1Char(' ') + sigla + QStringLiteral(" **");
+    m_r.cntAmbiSS += NumeriLotto::Combinazioni(g.quanti, 2);
+    m_r.cntTerniSS += NumeriLotto::Combinazioni(g.quanti, 3);
+    m_r.cntQuaterneSS += NumeriLotto::Combinazioni(g.quanti, 4);
+    m_r.cntCinquineSS += NumeriLotto::Combinazioni(g.quanti, 5);
+    Esito += TestiEsito::etichettaGruppo(g.sigla, c.usciti(), c.ruota);
 }
 
 void clsStatistica::ScriviRiepilogo(int inizio, int fine) {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/NumeriLotto.h"
 #include "forecasts/core/FormStatistica.h"
 #include "forecasts/core/PrevCorrente.h"
 #include "forecasts/core/RecordMetodo.h"
 #include "forecasts/core/RegoleEsito.h"
 #include "forecasts/core/ReportTesto.h"
+#include "forecasts/core/VerificheGruppi.h"
 
 #include <QString>
 #include <QStringList>
@@ -74,7 +76,20 @@ public:
     static QString NomeVincite() { return QStringLiteral("Vincite.txt"); }
     static QString NomePrevGioco() { return QStringLiteral("PrevGioco.txt"); }
 
+    // The vertibile of n (NumeriLotto::vert).
+    static qint64 vert(qint32 n) { return NumeriLotto::vert(n); }
+
 private:
+    friend class clsStatisticaProva; // the tests reach the helpers below, which nothing in the program calls yet
+
+    // Checkers of the group at a position (1, 2, ...) of m_gruppi's lists and of an ambata at m_gruppi's positions,
+    // at a draw: their tags go to Esito and their counts to m_gruppi's counters (the ambata to cntAmbate); true when
+    // they found a hit. The third argument of VerificaAmbataElenco is not used.
+    bool VerificaCinquina(int posizione, int ruota, int estrazione);
+    bool VerificaTerzina(int posizione, int ruota, int estrazione);
+    bool VerificaAmbataElenco(int numero, int ruota, int, int estrazione);
+    void IncrementaFrequenza(qint32 n) { m_gruppi.IncrementaFrequenza(n); }
+
     // A forecast of the run, loaded from its slot.
     struct Voce {
         int estrazione; // calculation draw
@@ -121,4 +136,6 @@ private:
     int m_fine = 0;
     quint64 m_versioneMetodi = 0;
     std::set<QString> m_esclusi; // the methods noted in m_r.metodiEsclusi
+
+    VerificheGruppi::GruppiStatistica m_gruppi;
 };
