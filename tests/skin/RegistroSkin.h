@@ -5,6 +5,7 @@
 #include "skin/ControlloSkin.h"
 
 #include <QApplication>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QStringList>
 #include <functional>

@@ -47,6 +47,9 @@ protected:
         finestra->show();
         altra->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
+        // The window under test is the active one, so that its controls take the focus.
+        finestra->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
         registro.segui(opt[0], [this] { return opt[0]->immagineMostrata(); });
     }
     // Puts the pointer at a point in a control's pixels.
@@ -149,6 +152,7 @@ TEST_F(xpradiobuttonTest, HoverAndPressShowTheirPicturesAfterTheEvent) {
     opt[0]->setValue(true);
     opt[0]->Timer1()->Timer1_Timer();
     puntatore(opt[0], {5, 5});
+    opt[0]->setValue(true); // the pointer's arrival may have shown the hover look already: back to rest
     registro.azzera();
     mouseSkin(opt[0], QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton);
     controllaBox(opt[0], 5);
@@ -163,6 +167,7 @@ TEST_F(xpradiobuttonTest, HoverAndPressShowTheirPicturesAfterTheEvent) {
 
 TEST_F(xpradiobuttonTest, APressReleasedOutsideKeepsThePressedPictureUntilThePointerLeaves) {
     puntatore(opt[0], {6, 6});
+    registro.azzera();
     mouseSkin(opt[0]->p(), QEvent::MouseButtonPress, {6, 6}, Qt::LeftButton, Qt::LeftButton);
     controllaBox(opt[0], 2);
     mouseSkin(opt[0]->p(), QEvent::MouseButtonRelease, {300, 6}, Qt::LeftButton, Qt::NoButton);
@@ -170,7 +175,8 @@ TEST_F(xpradiobuttonTest, APressReleasedOutsideKeepsThePressedPictureUntilThePoi
     EXPECT_FALSE(opt[0]->Value());
     puntatore(opt[0], {300, 6});
     opt[0]->Timer1()->Timer1_Timer();
-    EXPECT_EQ(registro.eventi, (QStringList{"MouseDown 1 6,6", "MouseUp 1 300,6", "MouseOut"}));
+    // After a layout the events report twips.
+    EXPECT_EQ(registro.eventi, (QStringList{"MouseDown 1 90,90", "MouseUp 1 4500,90", "MouseOut"}));
     EXPECT_EQ(registro.aspetti.last(), 2) << "MouseOut first, then the normal picture";
     controllaBox(opt[0], 0);
 }
@@ -222,6 +228,8 @@ TEST_F(xpradiobuttonTest, SpaceChoosesTheFocusedButtonAndAssistiveToolsReadItsSt
 // outside it (a box-only button), over the box and the caption.
 TEST_F(xpradiobuttonTest, AFocusedButtonShowsTheFocusMark) {
     auto nero = [](const QImage& img, QPoint p) { return img.pixelColor(p) == QColor(0, 0, 0); };
+    opt[1]->setFocus(Qt::TabFocusReason); // the active window gave the first button the focus
+    QCoreApplication::processEvents();
     const QImage senza = opt[0]->grab().toImage();
     opt[0]->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
