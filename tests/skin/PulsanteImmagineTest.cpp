@@ -44,31 +44,20 @@ protected:
     RegistroSkin regAiuto, regTitolo;
 };
 
-QSet<QByteArray> diverse(const QList<QPixmap>& celle) {
-    QSet<QByteArray> out;
-    for (const QPixmap& p : celle) {
-        const QImage img = p.toImage().convertToFormat(QImage::Format_ARGB32);
-        out.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
-    }
-    return out;
-}
-
 } // namespace
 
 TEST(PulsanteImmagineStrisceTest, TheHelpStripHasThreeLooksAndEachTitleStripFour) {
     xphelp h;
     EXPECT_EQ(h.pc1().immagine().size(), QSize(63, 21));
     ASSERT_EQ(h.pc1().celle(), 3);
-    EXPECT_EQ(diverse({h.pc1().GraphicCell(0), h.pc1().GraphicCell(1), h.pc1().GraphicCell(2)}).size(), 3);
+    EXPECT_EQ(celleDiverse(h.pc1(), 3), 3);
 
     xptopbuttons t;
-    QList<QPixmap> celle;
     for (int s = 0; s < xptopbuttons::Strisce; ++s)
-        for (int c = 0; c < 4; ++c) {
+        for (int c = 0; c < 4; ++c)
             EXPECT_EQ(t.cella(s, c).size(), QSize(21, 21)) << s << "," << c;
-            celle << t.cella(s, c);
-        }
-    EXPECT_EQ(diverse(celle).size(), 16);
+    // The four strips are the rows of one picture, 84 x 84 px.
+    EXPECT_EQ(celleDiverse(StrisciaImmagini(QImage(":/skin/xptopbuttons.png"), 4, 4), 16), 16);
 }
 
 TEST_F(PulsanteImmagineTest, AnySizeTheHostGivesComesBackTo21By21Pixels) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "skin/ControlloSkin.h"
+#include "skin/StrisciaImmagini.h"
 
 #include <QApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 
@@ -59,4 +61,14 @@ inline QStringList eventiMancanti(const ControlloSkin* c) {
             mancanti << QString::fromLatin1(v.evento);
     }
     return mancanti;
+}
+
+// How many different pictures the first `quante` cells of a strip hold.
+inline int celleDiverse(const StrisciaImmagini& striscia, int quante) {
+    QSet<QByteArray> diverse;
+    for (int i = 0; i < quante; ++i) {
+        const QImage img = striscia.GraphicCell(i).toImage().convertToFormat(QImage::Format_ARGB32);
+        diverse.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
+    }
+    return int(diverse.size());
 }

@@ -51,12 +51,7 @@ TEST(xpcheckboxStrisciaTest, TwelveCellsOfSixteenPixelsCutFromOneStripAllDiffere
     EXPECT_EQ(c.pc().immagine().size(), QSize(16, 192));
     ASSERT_EQ(c.pc().celle(), 12);
     EXPECT_EQ(c.pc().dimensioneCella(), QSize(16, 16));
-    QSet<QByteArray> diverse;
-    for (int i = 0; i < 12; ++i) {
-        const QImage img = c.pc().GraphicCell(i).toImage().convertToFormat(QImage::Format_ARGB32);
-        diverse.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
-    }
-    EXPECT_EQ(diverse.size(), 12);
+    EXPECT_EQ(celleDiverse(c.pc(), 12), 12);
 }
 
 // Each click raises Click with the old value, then moves the value on: 0 to 1, 1 to 0, 2 to 0, anything else stays.

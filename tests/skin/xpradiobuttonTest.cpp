@@ -71,12 +71,7 @@ TEST(xpradiobuttonImmaginiTest, EightPicturesOfThirteenByThirteenAllDifferent) {
     xpradiobutton b;
     ASSERT_EQ(b.immagini().celle(), 8);
     EXPECT_EQ(b.immagini().dimensioneCella(), QSize(13, 13));
-    QSet<QByteArray> diverse;
-    for (int i = 0; i < 8; ++i) {
-        const QImage img = b.img(i).toImage().convertToFormat(QImage::Format_ARGB32);
-        diverse.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
-    }
-    EXPECT_EQ(diverse.size(), 8);
+    EXPECT_EQ(celleDiverse(b.immagini(), 8), 8);
 }
 
 TEST_F(xpradiobuttonTest, AClickAnywhereOnTheWindowLeavesOnlyTheClickedOneTrue) {
