@@ -28,9 +28,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
         finestra->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
-        // The pointer far from both, so that no tick of the polls finds it inside.
+        // The pointer far from both; their polls, running from creation, stop and measure in pixels from now.
         QCursor::setPos(finestra->mapToGlobal(QPoint(290, 75)));
         QCoreApplication::processEvents();
+        for (xpcheckbox* c : chk)
+            c->Timer1()->Timer1_Timer();
         registro.segui(chk[0], [this] { return chk[0]->immagineMostrata(); });
     }
     // The cell shown is the cell the control says it shows.
@@ -86,7 +88,7 @@ TEST_F(xpcheckboxTest, AValueWithoutAPictureLeavesTheBoxAsItWasWhateverTheLook) 
     controllaCella(chk[0], 8);
     chk[0]->setEnabled(false);
     controllaCella(chk[0], 8);
-    EXPECT_EQ(registro.eventi, (QStringList{"MouseMove 0 75,75", "MouseDown 1 75,75"}));
+    EXPECT_EQ(registro.eventi, (QStringList{"MouseMove 0 5,5", "MouseDown 1 5,5"}));
 }
 
 TEST_F(xpcheckboxTest, LooksForEachValueAndTheDisabledCaption) {
@@ -119,8 +121,7 @@ TEST_F(xpcheckboxTest, PointerLeavingAndMovesOverTheBoxDifferFromTheOptionButton
     controllaCella(chk[0], 6);
     mouseSkin(chk[0]->p(), QEvent::MouseMove, {7, 3}, Qt::NoButton, Qt::NoButton);
     chk[0]->Timer1()->Timer1_Timer();
-    EXPECT_EQ(registro.eventi,
-              (QStringList{"MouseDown 1 75,75", "MouseUp 1 6000,75", "MouseMove 0 105,45", "MouseOut"}));
+    EXPECT_EQ(registro.eventi, (QStringList{"MouseDown 1 5,5", "MouseUp 1 400,5", "MouseMove 0 7,3", "MouseOut"}));
     EXPECT_EQ(registro.aspetti.last(), 4) << "the resting cell is shown before MouseOut";
     EXPECT_EQ(chk[0]->Value(), xpcheckbox::Checked) << "released outside: no click";
     EXPECT_FALSE(chk[0]->Timer1()->attiva());

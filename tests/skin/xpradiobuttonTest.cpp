@@ -162,6 +162,7 @@ TEST_F(xpradiobuttonTest, HoverAndPressShowTheirPicturesAfterTheEvent) {
 
 TEST_F(xpradiobuttonTest, APressReleasedOutsideKeepsThePressedPictureUntilThePointerLeaves) {
     puntatore(opt[0], {6, 6});
+    opt[0]->Timer1()->Timer1_Timer(); // the poll measures in pixels, and the events keep them
     registro.azzera();
     mouseSkin(opt[0]->p(), QEvent::MouseButtonPress, {6, 6}, Qt::LeftButton, Qt::LeftButton);
     controllaBox(opt[0], 2);
@@ -170,8 +171,7 @@ TEST_F(xpradiobuttonTest, APressReleasedOutsideKeepsThePressedPictureUntilThePoi
     EXPECT_FALSE(opt[0]->Value());
     puntatore(opt[0], {300, 6});
     opt[0]->Timer1()->Timer1_Timer();
-    // After a layout the events report twips.
-    EXPECT_EQ(registro.eventi, (QStringList{"MouseDown 1 90,90", "MouseUp 1 4500,90", "MouseOut"}));
+    EXPECT_EQ(registro.eventi, (QStringList{"MouseDown 1 6,6", "MouseUp 1 300,6", "MouseOut"}));
     EXPECT_EQ(registro.aspetti.last(), 2) << "MouseOut first, then the normal picture";
     controllaBox(opt[0], 0);
 }
