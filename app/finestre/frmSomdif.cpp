@@ -242,15 +242,15 @@ const QPixmap& frmSomdif::sfondo() {
         p.drawRoundedRect(QRectF(24, 78, 498, 280), 8, 8);
         p.setBrush(QColor(255, 255, 255));
         p.drawRoundedRect(QRectF(556, 172, 201, 105), 6, 6);
-        // A few drawn balls rolling in the lower right corner.
+        // A few drawn balls rolling in the lower right corner, inside the window's client area.
         const struct {
             QPointF centro;
             double raggio;
             QColor colore;
-        } palline[] = {{{640, 420}, 34, QColor(214, 62, 48)},
-                       {{712, 448}, 26, QColor(40, 120, 210)},
-                       {{770, 404}, 20, QColor(236, 178, 40)},
-                       {{590, 470}, 16, QColor(62, 160, 92)}};
+        } palline[] = {{{640, 352}, 30, QColor(214, 62, 48)},
+                       {{706, 378}, 24, QColor(40, 120, 210)},
+                       {{752, 340}, 18, QColor(236, 178, 40)},
+                       {{590, 390}, 14, QColor(62, 160, 92)}};
         for (const auto& b : palline) {
             QRadialGradient luce(b.centro - QPointF(b.raggio / 3, b.raggio / 3), b.raggio * 1.3);
             luce.setColorAt(0, b.colore.lighter(170));

@@ -290,3 +290,21 @@ TEST_F(frmSomdifTest, UsableWithTheKeyboardAlone) {
     tasto(Qt::Key_Space);
     EXPECT_EQ(frame->figlio<frmSomdif>(), nullptr);
 }
+
+// An empty archive: the window opens on no draw, and neither a measure nor the find shows one.
+TEST_F(frmSomdifTest, AnEmptyArchiveShowsNoDraw) {
+    ASSERT_TRUE(ArchivioEstr().scriviIn(percorso("archivion71.dat")).ok);
+    apri();
+    EXPECT_EQ(scroll()->maximum(), 1);
+    EXPECT_EQ(testo("lblnestr"), QString());
+    QTest::mouseClick(opzione("optsommat")->p(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(opzione("optsommat")->Value());
+    EXPECT_EQ(testo("lblnestr"), QString());
+    EXPECT_EQ(w->cella(0, 0)->text(), QString());
+    DialogSeam::azzera();
+    DialogSeam::digita(QStringLiteral("1"));
+    QTest::mouseClick(w->findChild<PopPulsante*>("btnTrova"), Qt::LeftButton);
+    ASSERT_EQ(DialogSeam::mostrati().size(), 2);
+    EXPECT_EQ(DialogSeam::mostrati()[1].prompt, QStringLiteral("Inserisci un valore corretto compreso tra 1 e 0."));
+    EXPECT_EQ(testo("lblnestr"), QString());
+}
