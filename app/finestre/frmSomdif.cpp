@@ -69,7 +69,7 @@ frmSomdif::frmSomdif(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
     for (int k = 0; k < Colonne; ++k)
         ControlliFinestra::etichetta(this, QStringLiteral("lblCoppia%1").arg(k), QString::fromUtf8(Intestazioni[k]),
                                      Twips::rect(1800 + 600 * k, 1320, 495, 255), false);
-    NomiRuote::etichette(this, 600, 1560, 975, Righe);
+    const QList<QLabel*> ruote = NomiRuote::etichette(this, 600, 1560, 975, Righe);
 
     QFont fontCelle(QStringLiteral("MS Sans Serif"));
     fontCelle.setPointSizeF(9.75);
@@ -84,6 +84,8 @@ frmSomdif::frmSomdif(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
             c->setGeometry(Twips::rect(1800 + 600 * k, 1560 + 360 * r, 495, 375));
             // The cells only show: a click still reaches them, Tab passes them by on its way to what acts.
             c->setFocusPolicy(Qt::ClickFocus);
+            // Read aloud by its wheel and its pair of positions, e.g. "Bari 1°- 2°".
+            c->setAccessibleName(ruote[r]->text() + QLatin1Char(' ') + QString::fromUtf8(Intestazioni[k]));
             m_celle[k][r] = c;
             setCellaBackColor(k, r, Argento);
         }

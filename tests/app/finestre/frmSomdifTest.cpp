@@ -113,6 +113,7 @@ TEST_F(frmSomdifTest, OpensFromTheMenuOnTheLastDrawLeavingTheOtherWindowsOpen) {
     EXPECT_EQ(opzione("optsommat")->geometry(), Twips::rect(8760, 3600, 255, 255));
     EXPECT_EQ(w->findChild<QLabel*>("lblCoppia4")->text(), QStringLiteral("2°- 3°"));
     EXPECT_EQ(w->cella(9, 9)->objectName(), QStringLiteral("txtestr9_9"));
+    EXPECT_EQ(w->cella(4, 1)->accessibleName(), QStringLiteral("Cagliari 2°- 3°"));
     EXPECT_EQ(w->cella(3, 2)->geometry(), Twips::rect(1800 + 600 * 3, 1560 + 360 * 2, 495, 375));
     EXPECT_EQ(w->findChild<QLabel*>("Label12")->text(), QStringLiteral("Venezia"));
     EXPECT_EQ(w->findChild<QLabel*>("Label3"), nullptr) << "Nazionale is not shown";
