@@ -4,6 +4,7 @@
 #include "app/AggiornaViaInternet.h"
 #include "app/finestre/frmInserisci.h"
 #include "app/finestre/frmModifica.h"
+#include "app/finestre/frmSomdif.h"
 #include "app/frmInfo.h"
 #include "app/frmPrincipale.h"
 #include "forecasts/finestre/frmInsPrev.h"
@@ -30,6 +31,7 @@ void registraFinestre() {
     frmPrincipale::registraFinestra(QStringLiteral("frmInserisci"),
                                     [](frmPrincipale* f) { return new frmInserisci(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmModifica"), [](frmPrincipale* f) { return new frmModifica(f); });
+    frmPrincipale::registraFinestra(QStringLiteral("frmSomdif"), [](frmPrincipale* f) { return new frmSomdif(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmMetodo"), [](frmPrincipale* f) { return new frmMetodo(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmInsPrev"), [](frmPrincipale* f) { return new frmInsPrev(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmPrev"), [](frmPrincipale* f) { return new frmPrev(f); });

@@ -135,6 +135,9 @@ void frmPrincipale::creaMenu() {
          &frmPrincipale::mnuUtility1_Click);
     voce(utility, QStringLiteral("mnuUtility2"), QStringLiteral("Vincenti alle Ultime Estrazioni"),
          &frmPrincipale::mnuUtility2_Click);
+    // The sums-and-distances window has no other way in; it leaves the open windows open.
+    voce(utility, QStringLiteral("mnuUtility3"), QStringLiteral("Somma/Distanza Estratti"),
+         &frmPrincipale::mnuUtility3_Click);
 
     QMenu* info = menuBar()->addMenu(QStringLiteral("&?"));
     info->setObjectName(QStringLiteral("mnuInformazioni"));
@@ -293,6 +296,9 @@ void frmPrincipale::mnuUtility1_Click() {
 }
 void frmPrincipale::mnuUtility2_Click() {
     mostra(QStringLiteral("frmVinc"));
+}
+void frmPrincipale::mnuUtility3_Click() {
+    ApriSomdif();
 }
 void frmPrincipale::mnuInformazioni2_Click() {
     mostra(QStringLiteral("frmInfo"));

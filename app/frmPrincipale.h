@@ -28,6 +28,10 @@ public:
     void Toolbar1_ButtonClick(const QString& key);
     void Toolbar1_ButtonMenuClick(const QString& key);
 
+    // Shows the sums-and-distances window, leaving the open windows open; the item "Somma/Distanza Estratti" of
+    // "&Utility" calls it.
+    void ApriSomdif();
+
     // Operations that nothing in the program invokes.
     void ApriMetodo(int n);
     void ApriMetodo1() { ApriMetodo(1); }
@@ -52,7 +56,6 @@ public:
     void ApriStatistica9() { ApriStatistica(9); }
     void ApriStatistica10() { ApriStatistica(10); }
     void ApriMetodo2Diretto();
-    void ApriSomdif();
     bool ApriSitoWeb1();
     bool ApriSitoWeb2();
 
@@ -73,6 +76,7 @@ private:
     void mnuGestione22_Click();
     void mnuUtility1_Click();
     void mnuUtility2_Click();
+    void mnuUtility3_Click();
     void mnuInformazioni2_Click();
 
     QToolBar* m_toolbar = nullptr;

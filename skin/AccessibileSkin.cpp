@@ -30,12 +30,22 @@ ControlloSkin* AccessibileSkin::controllo() const {
 
 QString AccessibileSkin::text(QAccessible::Text t) const {
     if (t == QAccessible::Name)
-        return ControlloSkin::testoSemplice(controllo()->Caption());
+        return controllo()->nomeAccessibile();
     if (t == QAccessible::Accelerator) {
         const QChar k = ControlloSkin::tastoDi(controllo()->Caption());
         return k.isNull() ? QString() : QKeySequence(Qt::ALT | Qt::Key(k.toUpper().unicode())).toString();
     }
     return QAccessibleWidget::text(t);
+}
+
+QAccessible::State AccessibileSkin::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (const std::optional<Qt::CheckState> v = controllo()->spunta()) {
+        s.checkable = true;
+        s.checked = *v == Qt::Checked;
+        s.checkStateMixed = *v == Qt::PartiallyChecked;
+    }
+    return s;
 }
 
 QStringList AccessibileSkin::actionNames() const {

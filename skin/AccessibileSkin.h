@@ -1,4 +1,5 @@
-// What assistive tools see of a skin control: its role, its caption as the name, and a press action.
+// What assistive tools see of a skin control: its role, its name (the caption unless the window gives one), its
+// checked state where it has one, and a press action.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -13,6 +14,7 @@ public:
     static void installa();
 
     QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString& azione) override;
     QStringList keyBindingsForAction(const QString& azione) const override;

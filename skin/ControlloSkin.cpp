@@ -2,11 +2,13 @@
 #include "skin/ControlloSkin.h"
 
 #include "platform/core/CodiciVb.h"
+#include "platform/core/PropertyBag.h"
 
 #include "platform/finestre/NumberCell.h"
 #include "skin/AccessibileSkin.h"
 #include "skin/TastiAccesso.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -51,6 +53,7 @@ ControlloSkin::ControlloSkin(QWidget* parent, bool hoverDaSubito)
     m_lbl->setMouseTracking(true);
     m_lbl->setAutoFillBackground(false);
     inoltra(m_lbl, true);
+    connect(m_hover, &SondaHover::tic, this, [this] { ticHover(); });
     connect(m_hover, &SondaHover::uscito, this, [this] { puntatoreUscito(); });
     connect(m_tastoTenuto, &TastoTenuto::KeyDown, this, &ControlloSkin::KeyDown);
     connect(m_tastoTenuto, &TastoTenuto::KeyPress, this, &ControlloSkin::KeyPress);
@@ -67,7 +70,8 @@ void ControlloSkin::setCaption(const QString& caption) {
     m_caption = caption;
     m_lbl->setText(htmlDidascalia(caption));
     m_lbl->adjustSize();
-    setAccessibleName(testoSemplice(caption));
+    if (m_nomeAccessibile.isEmpty())
+        setAccessibleName(testoSemplice(caption));
     if (m_accessoDaCaption) {
         const QChar k = tastoDi(caption);
         setAccessKeys(k.isNull() ? QString() : QString(k));
@@ -79,8 +83,56 @@ void ControlloSkin::setCaption(const QString& caption) {
 
 void ControlloSkin::setEnabled(bool abilitato) {
     QWidget::setEnabled(abilitato);
-    emit PropertyChanged(QStringLiteral("Enabled"));
+    if (m_segnaEnabled)
+        emit PropertyChanged(QStringLiteral("Enabled"));
     mostraAbilitato();
+}
+
+QString ControlloSkin::nomeAccessibile() const {
+    return m_nomeAccessibile.isEmpty() ? testoSemplice(m_caption) : m_nomeAccessibile;
+}
+
+void ControlloSkin::setNomeAccessibile(const QString& nome) {
+    m_nomeAccessibile = nome;
+    setAccessibleName(nomeAccessibile());
+}
+
+const QList<VoceDispatch>& ControlloSkin::tabellaDispatch() const {
+    static const QList<VoceDispatch> nessuna;
+    return nessuna;
+}
+
+void ControlloSkin::avvisaSpunta() {
+    QAccessible::State cambiato;
+    cambiato.checked = true;
+    cambiato.checkStateMixed = true;
+    QAccessibleStateChangeEvent e(this, cambiato);
+    QAccessible::updateAccessibility(&e);
+}
+
+QFont ControlloSkin::fontAmbiente() const {
+    return parentWidget() ? parentWidget()->font() : QApplication::font();
+}
+
+QFont ControlloSkin::leggiFont(const PropertyBag& bag) const {
+    QFont f = fontAmbiente();
+    const QString testoFont = bag.ReadProperty(QStringLiteral("Font"), f.toString()).toString();
+    if (!f.fromString(testoFont))
+        f = fontAmbiente();
+    return f;
+}
+
+void ControlloSkin::scriviFont(PropertyBag& bag) const {
+    bag.WriteProperty(QStringLiteral("Font"), font().toString(), fontAmbiente().toString());
+}
+
+void ControlloSkin::coloraDidascalia(const QColor& colore) {
+    QPalette pal = m_lbl->palette();
+    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(g, QPalette::WindowText, colore);
+        pal.setColor(g, QPalette::Text, colore);
+    }
+    m_lbl->setPalette(pal);
 }
 
 void ControlloSkin::setAccessKeys(const QString& tasti) {
@@ -141,8 +193,8 @@ void ControlloSkin::premuto(QObject* chi, QMouseEvent* e, const QPointF& pos) {
         return;
     switch (m_ordine.premuto(chi, e)) {
     case OrdineClic::Pressione::MouseDown:
-        UserControl_MouseDown(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(pos.x()),
-                              float(pos.y()));
+        UserControl_MouseDown(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(pos.x() * m_scala),
+                              float(pos.y() * m_scala));
         break;
     case OrdineClic::Pressione::DblClick:
         UserControl_DblClick();
@@ -157,7 +209,8 @@ void ControlloSkin::rilasciato(QObject* chi, QMouseEvent* e, const QPointF& pos,
     if (!r.MouseUp)
         return;
     QPointer<ControlloSkin> self(this);
-    UserControl_MouseUp(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(pos.x()), float(pos.y()));
+    UserControl_MouseUp(vb::pulsanti(e->button()), vb::tastiShift(e->modifiers()), float(pos.x() * m_scala),
+                        float(pos.y() * m_scala));
     if (self && r.Click)
         UserControl_Click();
 }
@@ -175,8 +228,8 @@ void ControlloSkin::mouseDoubleClickEvent(QMouseEvent* e) {
 void ControlloSkin::mouseMoveEvent(QMouseEvent* e) {
     e->accept();
     m_hover->avvia();
-    UserControl_MouseMove(vb::pulsanti(e->buttons()), vb::tastiShift(e->modifiers()), float(e->position().x()),
-                          float(e->position().y()));
+    UserControl_MouseMove(vb::pulsanti(e->buttons()), vb::tastiShift(e->modifiers()),
+                          float(e->position().x() * m_scala), float(e->position().y() * m_scala));
 }
 
 void ControlloSkin::mouseReleaseEvent(QMouseEvent* e) {
@@ -257,7 +310,7 @@ bool ControlloSkin::eventFilter(QObject* o, QEvent* e) {
         auto* me = static_cast<QMouseEvent*>(e);
         m_hover->avvia();
         const QPointF angolo = it->angolo.value_or(QPointF(w->pos()));
-        const QPointF p = it->mossaAlAngolo ? angolo : me->position();
+        const QPointF p = (it->mossaAlAngolo ? angolo : me->position()) * m_scala;
         UserControl_MouseMove(vb::pulsanti(me->buttons()), vb::tastiShift(me->modifiers()), float(p.x()), float(p.y()));
         return true;
     }

@@ -2,6 +2,7 @@
 // events (and of any other constituent's), the hover poll, keys, access keys and accessibility.
 #pragma once
 
+#include "skin/DispatchSkin.h"
 #include "skin/OrdineClic.h"
 #include "skin/SondaHover.h"
 #include "skin/TastoTenuto.h"
@@ -13,6 +14,7 @@
 #include <QWidget>
 #include <optional>
 
+class PropertyBag;
 class QLabel;
 
 class ControlloSkin : public QWidget {
@@ -24,9 +26,10 @@ public:
     // The control's own Enabled flag, whatever its container's state: inside a disabled container the control
     // still reads, looks and is stored as enabled (it takes no input until the container is enabled again).
     bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
-    // Sets the own flag. Every set marks "Enabled" changed and shows the control's look for it, also where the
-    // control's effective state does not change (inside a disabled container). It stands in for QWidget's
-    // setEnabled, so windows hold their controls by the control's own type when they set it.
+    // Sets the own flag and shows the control's look for it, also where the control's effective state does not
+    // change (inside a disabled container); a control that marks it (the push button) marks "Enabled" changed at
+    // every set. It stands in for QWidget's setEnabled, so windows hold their controls by the control's own type
+    // when they set it.
     void setEnabled(bool abilitato);
 
     QString Caption() const { return m_caption; }
@@ -51,7 +54,26 @@ public:
 
     QLabel* lbl() const { return m_lbl; }
     SondaHover* Timer1() const { return m_hover; }
+
+    // The units of the X and Y that the mouse events carry, and of the inside test: 1 for pixels, 15 for twips.
+    int scala() const { return m_scala; }
+
     virtual QAccessible::Role ruoloAccessibile() const = 0;
+    // What assistive tools read as the control's name: the name given by the window, else the caption.
+    virtual QString nomeAccessibile() const;
+    // A name for assistive tools where the caption does not say what the control is for (a caption the window
+    // hides and replaces by labels of its own); empty goes back to the caption.
+    void setNomeAccessibile(const QString& nome);
+    // The checked state that assistive tools read; nullopt for a control that is not checkable.
+    virtual std::optional<Qt::CheckState> spunta() const { return std::nullopt; }
+
+    // The dispatch interface: the properties by identity and the events by the index a host receives them under.
+    virtual const QList<VoceDispatch>& tabellaDispatch() const;
+    virtual const QList<VoceEvento>& tabellaEventi() const { return DispatchSkin::eventiPulsante(); }
+    QVariant GetDispId(qint32 dispId) const { return DispatchSkin::leggi(this, tabellaDispatch(), dispId); }
+    bool LetDispId(qint32 dispId, const QVariant& valore) {
+        return DispatchSkin::scrivi(this, tabellaDispatch(), dispId, valore);
+    }
 
 signals:
     void Click();
@@ -82,6 +104,28 @@ protected:
     // Space went down on the focused control (true) or came up or was given up (false): the control shows its
     // pressed look while the key is held and its resting look after it. The click on the release follows this.
     virtual void mostraPressione(bool premuto) { Q_UNUSED(premuto); }
+    // A tick of the hover poll begins, before its inside test.
+    virtual void ticHover() {}
+
+    // The units the mouse events report in from now on (1 pixels, 15 twips).
+    void setScala(int unitaPerPixel) { m_scala = unitaPerPixel; }
+    // The inside test of a move, in the current units, edges included.
+    bool dentroScala(float X, float Y) const {
+        return X >= 0 && X <= float(width() * m_scala) && Y >= 0 && Y <= float(height() * m_scala);
+    }
+    // Whether setting Enabled marks "Enabled" changed (the push button's way; the others leave it unmarked).
+    void setSegnaEnabled(bool si) { m_segnaEnabled = si; }
+    // Tells assistive tools that the checked state changed.
+    void avvisaSpunta();
+
+    // What a newly placed control takes: the host's font and the instance's name as its caption.
+    QFont fontAmbiente() const;
+    QString nomeVisualizzato() const { return objectName(); }
+    // "Font" of the stored properties, the host's font when missing or unreadable; written with the same default.
+    QFont leggiFont(const PropertyBag& bag) const;
+    void scriviFont(PropertyBag& bag) const;
+    // Colours the caption in every colour group: a disabled label would otherwise grey itself its own way.
+    void coloraDidascalia(const QColor& colore);
 
     // Forwards a constituent's mouse events to the control's handlers: MouseDown and MouseUp with the
     // constituent's own X and Y, Click and DblClick as the control's, MouseMove with X and Y := the constituent's
@@ -119,9 +163,12 @@ private:
     SondaHover* m_hover;
     TastoTenuto* m_tastoTenuto;
     QString m_caption;
+    QString m_nomeAccessibile;
     QString m_accessKeys;
     QHash<QObject*, Costituente> m_costituenti;
     bool m_accessoDaCaption = false;
     bool m_spazioPremuto = false;
+    bool m_segnaEnabled = true;
+    int m_scala = 1;
     OrdineClic m_ordine; // which of the control and its constituents took the press, until its release
 };

@@ -24,6 +24,7 @@ bool SondaHover::attiva() const {
 }
 
 void SondaHover::Timer1_Timer() {
+    emit tic();
     // The pointer as the screen has it, in the control's own pixels.
     const QPoint p = m_controllo->mapFromGlobal(QCursor::pos(m_controllo->screen()));
     if (dentro(p, m_controllo->size()))

@@ -32,6 +32,8 @@ public:
     void Timer1_Timer();
 
 signals:
+    // A tick begins, before the pointer is read: a control that switches its scale for the test does it here.
+    void tic();
     // The pointer has left the control; the poll has already stopped.
     void uscito();
 

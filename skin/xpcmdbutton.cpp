@@ -3,7 +3,6 @@
 
 #include "platform/finestre/SegnoFuoco.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -38,12 +37,12 @@ void xpcmdbutton::setState(qint32 v) {
     show_button();
 }
 
-QFont xpcmdbutton::fontAmbiente() const {
-    return parentWidget() ? parentWidget()->font() : QApplication::font();
-}
-
-QString xpcmdbutton::nomeVisualizzato() const {
-    return objectName();
+const QList<VoceDispatch>& xpcmdbutton::tabellaDispatch() const {
+    static const QList<VoceDispatch> tabella = {{0x68030000, "State"},
+                                                {DispatchSkin::Enabled, "Enabled"},
+                                                {DispatchSkin::Caption, "Caption"},
+                                                {DispatchSkin::Font, "Font"}};
+    return tabella;
 }
 
 void xpcmdbutton::InitProperties() {
@@ -57,18 +56,14 @@ void xpcmdbutton::ReadProperties(const PropertyBag& bag) {
     setState(bag.ReadProperty(QStringLiteral("State"), 0).toInt());
     setEnabled(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
     setCaption(bag.ReadProperty(QStringLiteral("Caption"), nomeVisualizzato()).toString());
-    QFont f = fontAmbiente();
-    const QString testoFont = bag.ReadProperty(QStringLiteral("Font"), f.toString()).toString();
-    if (!f.fromString(testoFont))
-        f = fontAmbiente();
-    setFont(f);
+    setFont(leggiFont(bag));
 }
 
 void xpcmdbutton::WriteProperties(PropertyBag& bag) const {
     bag.WriteProperty(QStringLiteral("State"), m_state, 0);
     bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
     bag.WriteProperty(QStringLiteral("Caption"), Caption(), nomeVisualizzato());
-    bag.WriteProperty(QStringLiteral("Font"), font().toString(), fontAmbiente().toString());
+    scriviFont(bag);
 }
 
 void xpcmdbutton::paint_button(qint16 cella) {
@@ -188,14 +183,7 @@ void xpcmdbutton::mostraAbilitato() {
 }
 
 void xpcmdbutton::coloraCaption() {
-    QPalette pal = lbl()->palette();
-    const QColor c = Enabled() ? ColoreCaption : ColoreCaptionDisabilitato;
-    // Every colour group: a disabled label would otherwise grey itself its own way.
-    for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(g, QPalette::WindowText, c);
-        pal.setColor(g, QPalette::Text, c);
-    }
-    lbl()->setPalette(pal);
+    coloraDidascalia(Enabled() ? ColoreCaption : ColoreCaptionDisabilitato);
 }
 
 void xpcmdbutton::showEvent(QShowEvent* e) {

@@ -50,6 +50,7 @@ public:
     static inline const QColor ColoreCaptionDisabilitato = QColor(161, 161, 146);
 
     QAccessible::Role ruoloAccessibile() const override { return QAccessible::Button; }
+    const QList<VoceDispatch>& tabellaDispatch() const override;
     QSize sizeHint() const override;
 
 protected:
@@ -73,8 +74,6 @@ private:
     // The resting look, or the pressed one while Space holds the button down.
     void mostraRiposo();
     void coloraCaption();
-    QFont fontAmbiente() const;
-    QString nomeVisualizzato() const;
 
     StrisciaImmagini m_pc;
     QPixmap m_superficie; // what was painted last stays until the next paint

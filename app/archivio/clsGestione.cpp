@@ -1,6 +1,9 @@
 // Archive store operations.
 #include "app/archivio/clsGestione.h"
 
+#include "app/archivio/Globals.h"
+#include "app/archivio/NumeriLotto.h"
+
 #include <QDate>
 #include <cmath>
 
@@ -27,6 +30,10 @@ std::optional<quint8> numeroCella(const QString& text) {
         return std::nullopt;
     return quint8(v);
 }
+
+// The positions of the pair in each column of the sums-and-distances table, in drawing order.
+constexpr int CoppiaSomDif[FormSomDif::Colonne][2] = {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3},
+                                                      {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}};
 } // namespace
 
 // Every operation reads the file again and reports an archive it cannot read; this copy is only shown.
@@ -161,4 +168,58 @@ EsitoArchivio clsGestione::Trova(FormEstrazione& w, int giorno, int mese, int se
         Visualizza(w, *found);
     w.setVScroll1Value(*found + 1);
     return {};
+}
+
+EsitoArchivio clsGestione::VisualizzaSomDif(FormSomDif& frm, int n) {
+    if (n < 1 || n > ArchivioEstr::Slot)
+        return {};
+    QString errore;
+    const std::optional<ArchivioEstr> letto = ArchivioEstr::carica(&errore);
+    if (!letto)
+        return rifiuto(errore);
+    m_archivio = *letto;
+    frm.setLbldataestr(m_archivio.testoData(n));
+    frm.setLblnestr(QString::number(n));
+    if (frm.optdistcicloValue())
+        CalcolaDistCiclo(n);
+    else if (frm.optdistmatValue())
+        CalcolaDistMat(n);
+    else if (frm.optsommatValue())
+        CalcolaSomma(n);
+    for (int r = 0; r < FormSomDif::Righe; ++r)
+        for (int k = 0; k < FormSomDif::Colonne; ++k) {
+            // No mask, so that any number can be shown.
+            frm.setCellaMask(k, r, QString());
+            frm.setCellaText(k, r, QString::number(m_somDif[k][r]));
+        }
+    for (int i = 0; i < FormSomDif::Righe - 1; ++i)
+        for (int j = i + 1; j < FormSomDif::Righe; ++j)
+            for (int k = 0; k < FormSomDif::Colonne; ++k)
+                if (m_somDif[k][i] == m_somDif[k][j]) {
+                    frm.setCellaBackColor(k, i, FormSomDif::Giallo);
+                    frm.setCellaBackColor(k, j, FormSomDif::Giallo);
+                }
+    return {};
+}
+
+void clsGestione::riempiSomDif(int n, qint16 (*misura)(qint32 a, qint32 b)) {
+    for (int w = 1; w <= FormSomDif::Righe; ++w)
+        for (int k = 0; k < FormSomDif::Colonne; ++k)
+            m_somDif[k][w - 1] =
+                misura(m_archivio.byte(n, w, CoppiaSomDif[k][0]), m_archivio.byte(n, w, CoppiaSomDif[k][1]));
+}
+
+void clsGestione::CalcolaDistCiclo(int n) {
+    riempiSomDif(n, NumeriLotto::DistanzaCiclo);
+}
+
+void clsGestione::CalcolaDistMat(int n) {
+    riempiSomDif(n, NumeriLotto::Differenza);
+}
+
+void clsGestione::CalcolaSomma(int n) {
+    riempiSomDif(n, [](qint32 a, qint32 b) {
+        qint32 somma = a + b;
+        return Globals::Fuori90(somma);
+    });
 }

@@ -3,6 +3,7 @@
 
 #include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/FormEstrazione.h"
+#include "app/archivio/FormSomDif.h"
 
 #include <QString>
 #include <optional>
@@ -36,6 +37,14 @@ public:
     // to it. Not found: the message "Inserisci una data corretta" is returned and the window is unchanged.
     EsitoArchivio Trova(FormEstrazione& w, int giorno, int mese, int secolo, int anno);
 
+    // The sums-and-distances window: shows draw n's date and index, then its pair table in the measure that the
+    // window's option buttons choose (none chosen: every value 0), and paints yellow every cell whose value occurs
+    // again in its column (the window paints them all silver before). Nothing is shown when n is no slot of the
+    // archive or the archive cannot be read.
+    EsitoArchivio VisualizzaSomDif(FormSomDif& frm, int n);
+    // The pair table that the last measure filled: column k (0..9) for the wheel w (1..10).
+    qint16 SomDif(int k, int w) const { return m_somDif[k][w - 1]; }
+
     // The search of Trova alone: the slot found, or nullopt.
     static std::optional<int> cercaData(const ArchivioEstr& a, int giorno, int mese, int secolo, int anno);
     // Its first steps: from slot 1 the first slot of the century, from there the first of the year within the
@@ -43,5 +52,13 @@ public:
     static std::optional<int> cercaMese(const ArchivioEstr& a, int mese, int secolo, int anno);
 
 private:
+    // The measures of the pair table for draw n of the archive: the cyclometric distance, the mathematical
+    // distance and the sum brought back into 1..90.
+    void CalcolaDistCiclo(int n);
+    void CalcolaDistMat(int n);
+    void CalcolaSomma(int n);
+    void riempiSomDif(int n, qint16 (*misura)(qint32 a, qint32 b));
+
     ArchivioEstr m_archivio;
+    qint16 m_somDif[FormSomDif::Colonne][FormSomDif::Righe] = {};
 };

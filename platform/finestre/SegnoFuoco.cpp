@@ -4,13 +4,15 @@
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
 // A see-through layer over the control that paints the mark while the control has the focus.
 class Strato : public QWidget {
 public:
-    explicit Strato(QWidget* controllo) : QWidget(controllo), m_controllo(controllo) {
+    Strato(QWidget* controllo, std::function<QRect()> dove, std::function<QColor()> colore)
+        : QWidget(controllo), m_controllo(controllo), m_dove(std::move(dove)), m_colore(std::move(colore)) {
         setObjectName(QStringLiteral("segnoFuoco"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -42,11 +44,14 @@ protected:
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        SegnoFuoco::disegna(p, rect().adjusted(1, 1, -1, -1), m_controllo->palette().color(QPalette::WindowText));
+        SegnoFuoco::disegna(p, m_dove ? m_dove() : rect().adjusted(1, 1, -1, -1),
+                            m_colore ? m_colore() : m_controllo->palette().color(QPalette::WindowText));
     }
 
 private:
     QWidget* m_controllo;
+    std::function<QRect()> m_dove;
+    std::function<QColor()> m_colore;
 };
 
 } // namespace
@@ -70,8 +75,8 @@ void disegna(QPainter& p, const QRect& r, const QColor& colore) {
     }
 }
 
-void segui(QWidget* controllo) {
-    new Strato(controllo);
+void segui(QWidget* controllo, std::function<QRect()> dove, std::function<QColor()> colore) {
+    new Strato(controllo, std::move(dove), std::move(colore));
 }
 
 } // namespace SegnoFuoco

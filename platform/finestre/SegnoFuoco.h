@@ -2,6 +2,9 @@
 // shows none (the skin controls, the scroll bars).
 #pragma once
 
+#include <QRect>
+#include <functional>
+
 class QColor;
 class QPainter;
 class QRect;
@@ -14,7 +17,8 @@ namespace SegnoFuoco {
 void disegna(QPainter& p, const QRect& r, const QColor& colore);
 
 // Shows the mark one pixel inside the edges of `controllo` while it has the focus, in its text colour, over whatever
-// it paints; the mark takes no mouse input.
-void segui(QWidget* controllo);
+// it and its children paint; the mark takes no mouse input. `dove`, when given, says where the mark runs instead
+// (asked at each paint), and `colore` its colour.
+void segui(QWidget* controllo, std::function<QRect()> dove = {}, std::function<QColor()> colore = {});
 
 } // namespace SegnoFuoco

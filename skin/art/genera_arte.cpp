@@ -1,5 +1,6 @@
 // Draws the skin controls' picture strips and writes them as PNG files into the folder given on the command line.
 #include "skin/art/ArteCanvas.h"
+#include "skin/art/ArteControlli.h"
 #include "skin/art/Mescola.h"
 
 #include <QColor>
@@ -91,8 +92,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    const std::pair<const char*, QImage> immagini[] = {{"xpcmdbutton.png", strisciaPulsante()},
-                                                       {"xp_canvas.png", foglioCanvas()}};
+    const std::pair<const char*, QImage> immagini[] = {
+        {"xpcmdbutton.png", strisciaPulsante()},  {"xp_canvas.png", foglioCanvas()},
+        {"xpradiobutton.png", immaginiOpzione()}, {"xpcheckbox.png", strisciaCasella()},
+        {"xphelp.png", strisciaAiuto()},          {"xptopbuttons.png", striscePulsantiTitolo()}};
     for (const auto& [nome, immagine] : immagini) {
         const QString file = dir.filePath(QString::fromLatin1(nome));
         if (!immagine.save(file, "PNG")) {

@@ -9,9 +9,9 @@ class QWidget;
 
 namespace NomiRuote {
 
-// The eleven wheel names, bold, `larghezza` x 255 twips each ("Nazionale" always 1095 wide), one every 360 twips
-// from `top`; returned in wheel order.
-QList<QLabel*> etichette(QWidget* finestra, int left, int top, int larghezza = 1095);
+// The wheel names, bold, `larghezza` x 255 twips each ("Nazionale" always 1095 wide), one every 360 twips from
+// `top`; the first `quante` wheels (all eleven, or Bari to Venezia), returned in wheel order.
+QList<QLabel*> etichette(QWidget* finestra, int left, int top, int larghezza = 1095, int quante = 11);
 
 // The rectangle Shape6 drawn around the wheel names, behind them.
 QFrame* cornice(QWidget* finestra, int left, int top, int width, int height);

@@ -1,4 +1,4 @@
-// Archive file layout and the store's operations.
+// Archive file layout and the store's operations, the sums-and-distances table among them.
 #include "app/archivio/clsGestione.h"
 #include "tests/support/CartellaTemporanea.h"
 #include "tests/support/FintaFinestra.h"
@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <array>
 #include <sys/stat.h>
 
 class clsGestioneTest : public CartellaTemporanea {
@@ -423,4 +424,139 @@ TEST_F(clsGestioneTest, WriteThatFailsMidwayLeavesTheOldArchive) {
               QStringLiteral("Impossibile scrivere l'archivio archivion71.dat: il file supera la dimensione "
                              "massima consentita.\nL'archivio non è stato modificato."));
     EXPECT_EQ(leggi("archivion71.dat"), before);
+}
+
+namespace {
+// The sums-and-distances window without widgets: what the store writes into it, with the measure it asks for.
+struct FintaSomDif : FormSomDif {
+    FintaSomDif() { argento(); }
+    void setLblnestr(const QString& t) override { lblnestr = t; }
+    void setLbldataestr(const QString& t) override { lbldataestr = t; }
+    bool optdistcicloValue() const override { return misura == 0; }
+    bool optdistmatValue() const override { return misura == 1; }
+    bool optsommatValue() const override { return misura == 2; }
+    void setCellaMask(int k, int r, const QString& m) override { maschera[k][r] = m; }
+    void setCellaText(int k, int r, const QString& t) override { testo[k][r] = t; }
+    void setCellaBackColor(int k, int r, quint32 c) override { colore[k][r] = c; }
+
+    // What the window does before each display.
+    void argento() {
+        for (auto& colonna : colore)
+            colonna.fill(Argento);
+    }
+    QStringList riga(int r) const {
+        QStringList out;
+        for (int k = 0; k < Colonne; ++k)
+            out << testo[k][r];
+        return out;
+    }
+    // The wheels (0 Bari .. 9 Venezia) whose cell of column k is yellow.
+    QList<int> gialle(int k) const {
+        QList<int> out;
+        for (int r = 0; r < Righe; ++r)
+            if (colore[k][r] == Giallo)
+                out << r;
+            else
+                EXPECT_EQ(colore[k][r], Argento) << k << "," << r;
+        return out;
+    }
+
+    int misura = 0; // 0 cyclometric, 1 mathematical, 2 sum, other: none chosen
+    QString lblnestr, lbldataestr;
+    std::array<std::array<QString, Righe>, Colonne> testo, maschera;
+    std::array<std::array<quint32, Righe>, Colonne> colore;
+};
+} // namespace
+
+class VisualizzaSomDifTest : public clsGestioneTest {
+protected:
+    // Draw 2 of 3 January 2000, its first two positions per wheel chosen so that column 0 repeats 35 twice and 1
+    // three times in the cyclometric distance; Bari reads 5 60 12 88 47.
+    void SetUp() override {
+        clsGestioneTest::SetUp();
+        ArchivioEstr a;
+        const int numeri[10][5] = {{5, 60, 12, 88, 47},  {1, 90, 2, 3, 4},     {45, 90, 5, 6, 7},
+                                   {10, 45, 8, 9, 11},   {20, 21, 13, 14, 15}, {50, 51, 16, 17, 18},
+                                   {30, 33, 19, 22, 23}, {40, 44, 24, 25, 26}, {60, 65, 27, 28, 29},
+                                   {70, 76, 31, 32, 34}};
+        for (int s = 1; s <= 3; ++s) {
+            a.setByte(s, 0, 1, quint8(s + 1));
+            a.setByte(s, 0, 2, 1);
+            a.setByte(s, 0, 3, 0);
+            a.setByte(s, 0, 4, 20);
+            for (int w = 1; w <= 11; ++w)
+                for (int p = 1; p <= 5; ++p)
+                    a.setByte(s, w, p, quint8(s == 2 && w <= 10 ? numeri[w - 1][p - 1] : (w * 5 + p) % 90 + 1));
+        }
+        ASSERT_TRUE(a.scriviIn(archivio()).ok);
+    }
+};
+
+TEST_F(VisualizzaSomDifTest, BariInTheThreeMeasuresWithTheDrawsLabels) {
+    const struct {
+        int misura;
+        QStringList bari;
+    } casi[] = {{0, {"35", "7", "7", "42", "42", "28", "13", "14", "35", "41"}},
+                {1, {"55", "7", "83", "42", "48", "28", "13", "76", "35", "41"}},
+                {2, {"65", "17", "3", "52", "72", "58", "17", "10", "59", "45"}},
+                {9, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.misura);
+        FintaSomDif w;
+        w.misura = c.misura;
+        clsGestione g;
+        ASSERT_TRUE(g.VisualizzaSomDif(w, 2).ok);
+        EXPECT_EQ(w.lblnestr, QStringLiteral("2"));
+        EXPECT_EQ(w.lbldataestr, QStringLiteral("3/1/2000"));
+        EXPECT_EQ(w.riga(0), c.bari);
+        EXPECT_EQ(g.SomDif(0, 1), c.bari[0].toInt());
+        EXPECT_EQ(w.maschera[9][9], QString()) << "the mask is lifted so that any number shows";
+    }
+}
+
+// 1 and 90, 45 and 90 at the first two positions: each measure's edge.
+TEST_F(VisualizzaSomDifTest, OneAndNinetyAndFortyFiveAndNinety) {
+    const struct {
+        int misura;
+        const char *cagliari, *firenze;
+    } casi[] = {{0, "1", "45"}, {1, "89", "45"}, {2, "1", "45"}};
+    for (const auto& c : casi) {
+        FintaSomDif w;
+        w.misura = c.misura;
+        ASSERT_TRUE(clsGestione().VisualizzaSomDif(w, 2).ok);
+        EXPECT_EQ(w.testo[0][1], QLatin1String(c.cagliari)) << c.misura;
+        EXPECT_EQ(w.testo[0][2], QLatin1String(c.firenze)) << c.misura;
+    }
+}
+
+TEST_F(VisualizzaSomDifTest, ValuesRepeatedInAColumnTurnYellowTheOthersStaySilver) {
+    FintaSomDif w;
+    ASSERT_TRUE(clsGestione().VisualizzaSomDif(w, 2).ok);
+    // Column 0: 35 at Bari and Genova, 1 at Cagliari, Milano and Napoli; 45, 3, 4, 5, 6 once each.
+    EXPECT_EQ(w.gialle(0), (QList<int>{0, 1, 3, 4, 5}));
+
+    // Nothing chosen: every value is 0, so every cell is yellow.
+    FintaSomDif nessuna;
+    nessuna.misura = 9;
+    ASSERT_TRUE(clsGestione().VisualizzaSomDif(nessuna, 2).ok);
+    for (int k = 0; k < FormSomDif::Colonne; ++k)
+        EXPECT_EQ(nessuna.gialle(k).size(), FormSomDif::Righe) << k;
+}
+
+TEST_F(VisualizzaSomDifTest, NoSlotOrAnUnreadableArchiveShowsNothing) {
+    for (int n : {0, -1, ArchivioEstr::Slot + 1}) {
+        FintaSomDif w;
+        EXPECT_TRUE(clsGestione().VisualizzaSomDif(w, n).ok) << n;
+        EXPECT_TRUE(w.lblnestr.isEmpty()) << n;
+        EXPECT_TRUE(w.testo[0][0].isEmpty()) << n;
+    }
+
+    QFile::remove(archivio());
+    archivioIlleggibile();
+    FintaSomDif w;
+    const EsitoArchivio r = clsGestione().VisualizzaSomDif(w, 2);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.messaggio, MsgArchivioIlleggibile());
+    EXPECT_TRUE(w.lblnestr.isEmpty());
+    EXPECT_TRUE(w.testo[0][0].isEmpty());
 }

@@ -1,0 +1,74 @@
+// For the skin controls' tests: the events a control raises, each with the look it showed at that moment, and
+// mouse events sent straight to a control or one of its parts.
+#pragma once
+
+#include "skin/ControlloSkin.h"
+#include "skin/StrisciaImmagini.h"
+
+#include <QApplication>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QSet>
+#include <QStringList>
+#include <functional>
+
+struct RegistroSkin {
+    QStringList eventi;
+    QList<int> aspetti; // the look (picture or cell) shown when each event was raised
+
+    // `aspetto` reads the control's look.
+    void segui(ControlloSkin* c, std::function<int()> aspetto) {
+        auto nota = [this, aspetto](const QString& e) {
+            eventi << e;
+            aspetti << aspetto();
+        };
+        QObject::connect(c, &ControlloSkin::Click, [nota] { nota("Click"); });
+        QObject::connect(c, &ControlloSkin::MouseOut, [nota] { nota("MouseOut"); });
+        QObject::connect(c, &ControlloSkin::MouseDown, [nota](qint16 b, qint16, float x, float y) {
+            nota(QStringLiteral("MouseDown %1 %2,%3").arg(b).arg(x).arg(y));
+        });
+        QObject::connect(c, &ControlloSkin::MouseMove, [nota](qint16 b, qint16, float x, float y) {
+            nota(QStringLiteral("MouseMove %1 %2,%3").arg(b).arg(x).arg(y));
+        });
+        QObject::connect(c, &ControlloSkin::MouseUp, [nota](qint16 b, qint16, float x, float y) {
+            nota(QStringLiteral("MouseUp %1 %2,%3").arg(b).arg(x).arg(y));
+        });
+        QObject::connect(c, &ControlloSkin::KeyUp,
+                         [nota](qint16 k, qint16) { nota(QStringLiteral("KeyUp %1").arg(k)); });
+    }
+    void azzera() {
+        eventi.clear();
+        aspetti.clear();
+    }
+};
+
+// A mouse event at `p` in the pixels of `w` (the control or a part of it).
+inline void mouseSkin(QWidget* w, QEvent::Type t, QPointF p, Qt::MouseButton b, Qt::MouseButtons tenuti) {
+    QMouseEvent e(t, p, w->mapToGlobal(p), b, tenuti, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Checks that every signal of a control's event table exists, under the index given.
+inline QStringList eventiMancanti(const ControlloSkin* c) {
+    QStringList mancanti;
+    for (const VoceEvento& v : c->tabellaEventi()) {
+        bool trovato = false;
+        for (int i = 0; i < c->metaObject()->methodCount(); ++i) {
+            const QMetaMethod m = c->metaObject()->method(i);
+            trovato |= m.methodType() == QMetaMethod::Signal && m.name() == v.evento;
+        }
+        if (!trovato)
+            mancanti << QString::fromLatin1(v.evento);
+    }
+    return mancanti;
+}
+
+// How many different pictures the first `quante` cells of a strip hold.
+inline int celleDiverse(const StrisciaImmagini& striscia, int quante) {
+    QSet<QByteArray> diverse;
+    for (int i = 0; i < quante; ++i) {
+        const QImage img = striscia.GraphicCell(i).toImage().convertToFormat(QImage::Format_ARGB32);
+        diverse.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
+    }
+    return int(diverse.size());
+}
