@@ -32,8 +32,8 @@ std::optional<quint8> numeroCella(const QString& text) {
 }
 
 // The positions of the pair in each column of the sums-and-distances table, in drawing order.
-constexpr int CoppiaSomDif[FormSomDif::Colonne][2] = {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3},
-                                                      {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}};
+constexpr std::array<NumeriLotto::CoppiaPosizioni, FormSomDif::Colonne> CoppieSomDif{
+    {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}}};
 } // namespace
 
 // Every operation reads the file again and reports an archive it cannot read; this copy is only shown.
@@ -190,12 +190,12 @@ EsitoArchivio clsGestione::VisualizzaSomDif(FormSomDif& frm, int n) {
         for (int k = 0; k < FormSomDif::Colonne; ++k) {
             // No mask, so that any number can be shown.
             frm.setCellaMask(k, r, QString());
-            frm.setCellaText(k, r, QString::number(m_somDif[k][r]));
+            frm.setCellaText(k, r, QString::number(m_somDif[std::size_t(k)][std::size_t(r)]));
         }
     for (int i = 0; i < FormSomDif::Righe - 1; ++i)
         for (int j = i + 1; j < FormSomDif::Righe; ++j)
             for (int k = 0; k < FormSomDif::Colonne; ++k)
-                if (m_somDif[k][i] == m_somDif[k][j]) {
+                if (m_somDif[std::size_t(k)][std::size_t(i)] == m_somDif[std::size_t(k)][std::size_t(j)]) {
                     frm.setCellaBackColor(k, i, FormSomDif::Giallo);
                     frm.setCellaBackColor(k, j, FormSomDif::Giallo);
                 }
@@ -203,10 +203,7 @@ EsitoArchivio clsGestione::VisualizzaSomDif(FormSomDif& frm, int n) {
 }
 
 void clsGestione::riempiSomDif(int n, qint16 (*misura)(qint32 a, qint32 b)) {
-    for (int w = 1; w <= FormSomDif::Righe; ++w)
-        for (int k = 0; k < FormSomDif::Colonne; ++k)
-            m_somDif[k][w - 1] =
-                misura(m_archivio.byte(n, w, CoppiaSomDif[k][0]), m_archivio.byte(n, w, CoppiaSomDif[k][1]));
+    m_somDif = NumeriLotto::MisuraCoppie(m_archivio, n, CoppieSomDif, misura);
 }
 
 void clsGestione::CalcolaDistCiclo(int n) {

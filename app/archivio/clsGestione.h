@@ -4,6 +4,7 @@
 #include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/FormEstrazione.h"
 #include "app/archivio/FormSomDif.h"
+#include "app/archivio/NumeriLotto.h"
 
 #include <QString>
 #include <optional>
@@ -43,7 +44,7 @@ public:
     // archive or the archive cannot be read.
     EsitoArchivio VisualizzaSomDif(FormSomDif& frm, int n);
     // The pair table that the last measure filled: column k (0..9) for the wheel w (1..10).
-    qint16 SomDif(int k, int w) const { return m_somDif[k][w - 1]; }
+    qint16 SomDif(int k, int w) const { return m_somDif[std::size_t(k)][std::size_t(w - 1)]; }
 
     // The search of Trova alone: the slot found, or nullopt.
     static std::optional<int> cercaData(const ArchivioEstr& a, int giorno, int mese, int secolo, int anno);
@@ -60,5 +61,5 @@ private:
     void riempiSomDif(int n, qint16 (*misura)(qint32 a, qint32 b));
 
     ArchivioEstr m_archivio;
-    qint16 m_somDif[FormSomDif::Colonne][FormSomDif::Righe] = {};
+    NumeriLotto::TabellaCoppie<FormSomDif::Colonne> m_somDif{};
 };
