@@ -1,6 +1,9 @@
 // The progress bar control: properties, layout, input events and persistence.
 #include "progressbar/BrivoProgressBar.h"
 
+#include "platform/contratto/CodiciTasto.h"
+#include "platform/contratto/Colori.h"
+
 #include "progressbar/Contenitore.h"
 #include "progressbar/ConversioniBrivo.h"
 #include "progressbar/Rettangolo.h"
@@ -71,67 +74,6 @@ QAccessibleInterface* fabbricaAccessibile(const QString& classe, QObject* oggett
     if (classe == QLatin1String("BrivoProgressBar") && oggetto && oggetto->isWidgetType())
         return new BarraAccessibile(static_cast<QWidget*>(oggetto));
     return nullptr;
-}
-
-qint16 tastiMaiuscole(Qt::KeyboardModifiers m) {
-    return qint16((m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0));
-}
-
-qint16 pulsanti(Qt::MouseButtons b) {
-    return qint16((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
-}
-
-// The key codes a handler of KeyDown and KeyUp expects.
-qint16 codiceTasto(int tasto) {
-    if ((tasto >= Qt::Key_0 && tasto <= Qt::Key_9) || (tasto >= Qt::Key_A && tasto <= Qt::Key_Z))
-        return qint16(tasto);
-    if (tasto >= Qt::Key_F1 && tasto <= Qt::Key_F24)
-        return qint16(0x70 + (tasto - Qt::Key_F1));
-    switch (tasto) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    case Qt::Key_Pause:
-        return 19;
-    case Qt::Key_CapsLock:
-        return 20;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        return 0;
-    }
 }
 
 std::optional<Qt::CursorShape> formaPuntatore(int codice) {
@@ -210,12 +152,12 @@ BrivoProgressBar::BrivoProgressBar(QWidget* parent) : QWidget(parent) {
     conte = new Contenitore(this);
     conte->setObjectName(QStringLiteral("conte"));
     conte->setFocusPolicy(Qt::StrongFocus);
-    conte->setSfondo(coloreQt(m_backColor));
+    conte->setSfondo(vb::colore(m_backColor));
     conte->installEventFilter(this);
 
     retta = new Rettangolo(conte->area());
     retta->setObjectName(QStringLiteral("retta"));
-    retta->setRiempimento(coloreQt(m_fill));
+    retta->setRiempimento(vb::colore(m_fill));
 
     eti = new QLabel(QStringLiteral("0 %"), conte->area());
     eti->setObjectName(QStringLiteral("eti"));
@@ -316,7 +258,7 @@ void BrivoProgressBar::letValueColorSenzaAvviso(quint32 colore) {
     m_valueColor = colore;
     QPalette p = eti->palette();
     // The text keeps its colour when the control is disabled.
-    p.setColor(QPalette::All, QPalette::WindowText, coloreQt(colore));
+    p.setColor(QPalette::All, QPalette::WindowText, vb::colore(colore));
     eti->setPalette(p);
 }
 
@@ -334,7 +276,7 @@ quint32 BrivoProgressBar::BarColor() {
 void BrivoProgressBar::letBarColor(quint32 colore) {
     m_errore = {};
     m_fill = colore;
-    retta->setRiempimento(coloreQt(colore));
+    retta->setRiempimento(vb::colore(colore));
     m_outline = m_fill;
     emit PropertyChanged(QStringLiteral("BarColor"));
 }
@@ -391,7 +333,7 @@ quint32 BrivoProgressBar::BackColor() const {
 void BrivoProgressBar::letBackColor(quint32 colore) {
     m_errore = {};
     m_backColor = colore;
-    conte->setSfondo(coloreQt(colore));
+    conte->setSfondo(vb::colore(colore));
     emit PropertyChanged(QStringLiteral("BackColor"));
 }
 
@@ -477,7 +419,7 @@ QVariantMap BrivoProgressBar::ReadProperties(const QVariantMap& valori) {
     if (!fill)
         return e.comeMappa();
     m_fill = *fill; // the outline keeps its colour until the next write or BarColor get
-    retta->setRiempimento(coloreQt(m_fill));
+    retta->setRiempimento(vb::colore(m_fill));
 
     const auto testo = colore(leggi("ValueColor", 0xFFFFu), e);
     if (!testo)
@@ -498,7 +440,7 @@ QVariantMap BrivoProgressBar::ReadProperties(const QVariantMap& valori) {
     if (!sfondo)
         return e.comeMappa();
     m_backColor = *sfondo;
-    conte->setSfondo(coloreQt(m_backColor));
+    conte->setSfondo(vb::colore(m_backColor));
 
     const auto abilitato = booleano(leggi("Enabled", true), e);
     if (!abilitato)
@@ -681,8 +623,8 @@ void BrivoProgressBar::evento(QEvent* e) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: {
         auto* me = static_cast<QMouseEvent*>(e);
-        qint16 pulsante = pulsanti(e->type() == QEvent::MouseMove ? me->buttons() : Qt::MouseButtons(me->button()));
-        qint16 maiuscole = tastiMaiuscole(me->modifiers());
+        qint16 pulsante = vb::pulsanti(e->type() == QEvent::MouseMove ? me->buttons() : Qt::MouseButtons(me->button()));
+        qint16 maiuscole = vb::tastiShift(me->modifiers());
         // In the trough's own coordinates: twips from the inside of its border.
         float x = float((me->position().x() - conte->margine()) * TwipsPerPixel);
         float y = float((me->position().y() - conte->margine()) * TwipsPerPixel);
@@ -715,8 +657,8 @@ void BrivoProgressBar::evento(QEvent* e) {
     }
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(e);
-        qint16 codice = codiceTasto(ke->key());
-        qint16 maiuscole = tastiMaiuscole(ke->modifiers());
+        qint16 codice = vb::codiceTasto(ke->key());
+        qint16 maiuscole = vb::tastiShift(ke->modifiers());
         emit KeyDown(codice, maiuscole);
         if (!ke->text().isEmpty()) {
             qint16 carattere = qint16(ke->text().at(0).unicode());
@@ -728,8 +670,8 @@ void BrivoProgressBar::evento(QEvent* e) {
         auto* ke = static_cast<QKeyEvent*>(e);
         if (ke->isAutoRepeat())
             break;
-        qint16 codice = codiceTasto(ke->key());
-        qint16 maiuscole = tastiMaiuscole(ke->modifiers());
+        qint16 codice = vb::codiceTasto(ke->key());
+        qint16 maiuscole = vb::tastiShift(ke->modifiers());
         emit KeyUp(codice, maiuscole);
         break;
     }

@@ -1,6 +1,7 @@
 // The progress bar control: a trough, a bar that fills from the left and the percentage text above it.
 #pragma once
 
+#include "platform/contratto/InterfacceControlli.h"
 #include "progressbar/ErroreBrivo.h"
 
 #include <QFont>
@@ -15,8 +16,9 @@ class QLabel;
 class QLineEdit;
 class Rettangolo;
 
-class BrivoProgressBar : public QWidget {
+class BrivoProgressBar : public QWidget, public ControlloOspitato {
     Q_OBJECT
+    Q_INTERFACES(ControlloOspitato)
     Q_PROPERTY(qint16 BorderStyle READ BorderStyle WRITE letBorderStyle)
     Q_PROPERTY(bool ValueVisible READ ValueVisible WRITE letValueVisible)
     Q_PROPERTY(QPixmap MouseIcon READ MouseIcon)
@@ -75,19 +77,19 @@ public:
 
     // Late-bound access by name (any case) or dispatch id: the argument is converted to the property's type,
     // the answer is the error as a map (empty when the let went through).
-    Q_INVOKABLE QVariantMap LetProperty(const QString& nome, const QVariant& valore);
-    Q_INVOKABLE QVariant GetProperty(const QString& nome);
+    QVariantMap LetProperty(const QString& nome, const QVariant& valore) override;
+    QVariant GetProperty(const QString& nome) override;
     Q_INVOKABLE QVariantMap LetDispId(qint32 dispId, const QVariant& valore);
     Q_INVOKABLE QVariant GetDispId(qint32 dispId);
 
     // Persistence. Reading takes the stored values (a missing key reads as its default) and returns the
     // error that stopped it, if any; writing gives the twelve keys in order as {name, value, default} maps,
     // for a bag that stores only what differs from the default.
-    Q_INVOKABLE QVariantMap ReadProperties(const QVariantMap& valori);
+    QVariantMap ReadProperties(const QVariantMap& valori) override;
     Q_INVOKABLE QVariantList WriteProperties();
 
     // The control's size in twips; setting it lays the control out.
-    Q_INVOKABLE void setDimensioniTwips(int larghezza, int altezza);
+    void setDimensioniTwips(int larghezza, int altezza) override;
     Q_INVOKABLE QSize dimensioniTwips() const { return {m_larghezza, m_altezza}; }
 
     // What the control shows, in twips inside the trough.

@@ -1,8 +1,6 @@
-// Conversions of the control: numbers held as text, late-bound arguments, colours and fonts.
+// Conversions of the control: numbers held as text, late-bound arguments, colour values and fonts.
 #include "progressbar/ConversioniBrivo.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -145,49 +143,6 @@ std::optional<quint32> colore(const QVariant& valore, ErroreBrivo& errore) {
     if (!v)
         return std::nullopt;
     return static_cast<quint32>(*v);
-}
-
-QColor coloreQt(quint32 colore) {
-    if ((colore & 0xFF000000u) == 0x80000000u) {
-        const QPalette p = QGuiApplication::palette();
-        switch (colore & 0xFFu) {
-        case 0x04: // menu
-        case 0x0F: // button face
-        case 0x1E:
-            return p.color(QPalette::Button);
-        case 0x05: // window
-            return p.color(QPalette::Base);
-        case 0x06: // window frame
-        case 0x15: // dark shadow
-            return p.color(QPalette::Shadow);
-        case 0x07: // menu text
-        case 0x08: // window text
-            return p.color(QPalette::WindowText);
-        case 0x0C: // application workspace
-        case 0x10: // button shadow
-            return p.color(QPalette::Dark);
-        case 0x0D: // highlight
-            return p.color(QPalette::Highlight);
-        case 0x09: // caption text
-        case 0x0E: // highlighted text
-            return p.color(QPalette::HighlightedText);
-        case 0x11: // grey text
-            return p.color(QPalette::Disabled, QPalette::Text);
-        case 0x12: // button text
-            return p.color(QPalette::ButtonText);
-        case 0x14: // button highlight
-            return p.color(QPalette::Light);
-        case 0x16: // light 3D
-            return p.color(QPalette::Midlight);
-        case 0x17: // tooltip text
-            return p.color(QPalette::ToolTipText);
-        case 0x18: // tooltip background
-            return p.color(QPalette::ToolTipBase);
-        default:
-            return p.color(QPalette::Window);
-        }
-    }
-    return QColor(int(colore & 0xFF), int((colore >> 8) & 0xFF), int((colore >> 16) & 0xFF));
 }
 
 QVariantMap mappaCarattere(const QFont& carattere) {

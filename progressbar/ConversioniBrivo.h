@@ -1,9 +1,8 @@
-// Conversions of the control: numbers held as text, late-bound arguments, colours and fonts.
+// Conversions of the control: numbers held as text, late-bound arguments, colour values and fonts.
 #pragma once
 
 #include "progressbar/ErroreBrivo.h"
 
-#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QVariant>
@@ -32,9 +31,6 @@ std::optional<qint64> intero(const QVariant& valore, qint64 minimo, qint64 massi
 std::optional<bool> booleano(const QVariant& valore, ErroreBrivo& errore);
 // A colour argument: any 32-bit value, signed or unsigned.
 std::optional<quint32> colore(const QVariant& valore, ErroreBrivo& errore);
-
-// 0x00BBGGRR, or 0x800000nn for system colour nn, as a Qt colour.
-QColor coloreQt(quint32 colore);
 
 // A font as the property bag stores it, and back.
 QVariantMap mappaCarattere(const QFont& carattere);

@@ -1,6 +1,8 @@
 // The library's entry object: it says which controls it offers and creates them by class identifier.
 #pragma once
 
+#include "platform/contratto/InterfacceControlli.h"
+
 #include <QImage>
 #include <QJsonObject>
 #include <QObject>
@@ -9,20 +11,21 @@
 
 class QWidget;
 
-class LibreriaBrivo : public QObject {
+class LibreriaBrivo : public QObject, public LibreriaControlli {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "Varnello.ControlLibrary/1.0" FILE "BrivoProgressBar.json")
+    Q_PLUGIN_METADATA(IID LibreriaControlli_iid FILE "BrivoProgressBar.json")
+    Q_INTERFACES(LibreriaControlli)
 
 public:
     explicit LibreriaBrivo(QObject* parent = nullptr);
 
     // A new control of the class inside parent, or nullptr for a class the library does not offer.
-    Q_INVOKABLE QWidget* CreaControllo(const QString& clsid, QWidget* parent);
+    QWidget* CreaControllo(const QString& clsid, QWidget* parent) override;
     // The classes the library registers, as its metadata describes them (name, class identifier,
     // programmatic identifier, interfaces, property pages).
-    Q_INVOKABLE QVariantList ClassiOfferte() const;
+    QVariantList ClassiOfferte() const override;
     // The 16 x 15 picture a designer's toolbox shows for the class.
-    Q_INVOKABLE QImage IconaToolbox(const QString& clsid) const;
+    QImage IconaToolbox(const QString& clsid) const override;
 
     // The library's metadata, the same that the plugin loader reads without loading it.
     static QJsonObject metadati();

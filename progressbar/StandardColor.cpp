@@ -1,8 +1,8 @@
 // The colour page.
 #include "progressbar/StandardColor.h"
 
+#include "platform/contratto/Colori.h"
 #include "progressbar/BrivoProgressBar.h"
-#include "progressbar/ConversioniBrivo.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -35,7 +35,7 @@ const VoceColore ColoriSistema[] = {
 
 QPixmap campione(quint32 colore, QSize dimensione) {
     QPixmap p(dimensione);
-    p.fill(ConversioniBrivo::coloreQt(colore));
+    p.fill(vb::colore(colore));
     return p;
 }
 } // namespace

@@ -10,8 +10,11 @@ must be a tracked file. A folder is a layer; a layer includes only its own layer
 and further:
   - the core layers (platform/core, app/archivio, forecasts/core) link no widgets, so they include only core layers;
   - the draw windows (app/finestre) include nothing of forecasts/: only the shell joins the two;
-  - progressbar/ is the control library: it includes only itself, and the program includes of it only the headers
-    that make the contract between the two (header only, nothing to link);
+  - platform/contratto is the contract between the program and its control libraries (identifiers, the plugin
+    interfaces, key codes, colours): headers only, it includes only itself, and every layer and the library may
+    include it;
+  - progressbar/ is the control library: it includes only itself and the contract, and the program includes of it
+    only its side of the contract (the class identifiers), header only, nothing to link;
   - tests/ and bench/ may include any layer; no layer includes them.
 
 Prints one line per fault, "file:line: what is wrong", and exits with 1 when there is any, 0 otherwise.
@@ -38,8 +41,10 @@ STRATI = [
 ]
 NUCLEO = {"platform/core", "app/archivio", "forecasts/core"}
 LIBRERIA = "progressbar"
-# The control library's headers that the program may include: the contract between host and library.
-CONTRATTO = {"progressbar/IdentitaBrivo.h"}
+# The contract between the program and its control libraries: a folder of headers, below every layer.
+CONTRATTO = "platform/contratto"
+# The control library's headers that the program may include: the library's side of the contract.
+CONTRATTO_LIBRERIA = {"progressbar/IdentitaBrivo.h"}
 # Folders outside the layers whose code may include any layer.
 LIBERI = ("tests", "bench")
 # Layers that may not include a given subsystem even where the order would allow it.
@@ -58,6 +63,8 @@ def strato(percorso):
     cartella = str(pathlib.PurePosixPath(percorso).parent)
     if sotto(cartella, LIBRERIA):
         return LIBRERIA
+    if cartella == CONTRATTO:
+        return CONTRATTO
     for libero in LIBERI:
         if sotto(cartella, libero):
             return libero
@@ -74,11 +81,19 @@ def difetto(da, verso):
         return None
     if verso.split("/")[0] in LIBERI:
         return f"{da} includes {verso.split('/')[0]}/, which only tests and benchmarks use"
-    if da == LIBRERIA:
-        return None if sotto(verso, LIBRERIA) else "the control library includes only itself"
-    if sotto(verso, LIBRERIA):
-        return None if verso in CONTRATTO else "the program includes of the control library only its contract headers"
     s = strato(verso)
+    if da == CONTRATTO:
+        return None if s == CONTRATTO else "the contract includes only itself (and Qt)"
+    if s == CONTRATTO:
+        return None
+    if da == LIBRERIA:
+        return None if s == LIBRERIA else "the control library includes only itself and the contract"
+    if s == LIBRERIA:
+        return (
+            None
+            if verso in CONTRATTO_LIBRERIA
+            else "the program includes of the control library only its side of the contract"
+        )
     if s is None:
         return f"{verso} lies in a folder that is no layer"
     if STRATI.index(s) > STRATI.index(da):

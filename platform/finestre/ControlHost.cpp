@@ -1,6 +1,7 @@
 // The control host: finds control libraries by their metadata, loads them and creates their controls.
 #include "platform/finestre/ControlHost.h"
 
+#include "platform/contratto/InterfacceControlli.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/MessageBox.h"
 
@@ -11,19 +12,16 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
-#include <QMetaObject>
 #include <QPluginLoader>
 #include <QPointer>
 
 namespace {
 
-const QString IidLibreria = QStringLiteral("Varnello.ControlLibrary/1.0");
-
 struct Stato {
     QStringList cartelle;
     bool avvisato = false;
     // Loaded libraries stay loaded for the whole run: their controls live in the windows.
-    QHash<QString, QObject*> libreriePerClasse;
+    QHash<QString, LibreriaControlli*> libreriePerClasse;
 };
 
 Stato& stato() {
@@ -50,7 +48,7 @@ QList<FileLibreria> librerie(QStringList* guasti) {
             if (!QLibrary::isLibrary(f.fileName()))
                 continue;
             const QJsonObject md = QPluginLoader(f.absoluteFilePath()).metaData();
-            if (md.value(QStringLiteral("IID")).toString() != IidLibreria) {
+            if (md.value(QStringLiteral("IID")).toString() != QLatin1String(LibreriaControlli_iid)) {
                 if (guasti)
                     guasti->append(f.fileName());
                 continue;
@@ -68,7 +66,8 @@ bool offre(const FileLibreria& l, const QString& clsid) {
     return false;
 }
 
-QObject* carica(const QString& percorso, QString* motivo) {
+// The library's entry object; nullptr, with the reason in motivo, when it does not load or is not a control library.
+LibreriaControlli* carica(const QString& percorso, QString* motivo) {
     // Owned by the application, so that it is freed at exit; deleting a loader never unloads its library.
     auto* loader = new QPluginLoader(percorso, QCoreApplication::instance());
     QObject* radice = loader->instance();
@@ -76,25 +75,29 @@ QObject* carica(const QString& percorso, QString* motivo) {
         if (motivo)
             *motivo = QStringLiteral("la libreria non si carica (%1)").arg(loader->errorString());
         delete loader;
+        return nullptr;
     }
     // A loaded loader is kept on purpose: unloading would pull the code out from under live controls.
-    return radice;
+    auto* libreria = qobject_cast<LibreriaControlli*>(radice);
+    if (!libreria && motivo)
+        *motivo = QStringLiteral("la libreria non sa creare controlli");
+    return libreria;
 }
 
 // The entry object of the library that offers clsid, loading it the first time.
-QObject* libreriaPer(const QString& clsid, QString& motivo) {
+LibreriaControlli* libreriaPer(const QString& clsid, QString& motivo) {
     Stato& s = stato();
     const QString chiave = clsid.toUpper();
-    if (QObject* l = s.libreriePerClasse.value(chiave))
+    if (LibreriaControlli* l = s.libreriePerClasse.value(chiave))
         return l;
     QStringList guasti;
     for (const FileLibreria& l : librerie(&guasti)) {
         if (!offre(l, clsid))
             continue;
-        QObject* radice = carica(l.percorso, &motivo);
-        if (radice)
-            s.libreriePerClasse.insert(chiave, radice);
-        return radice;
+        LibreriaControlli* libreria = carica(l.percorso, &motivo);
+        if (libreria)
+            s.libreriePerClasse.insert(chiave, libreria);
+        return libreria;
     }
     motivo = guasti.isEmpty()
                  ? QStringLiteral("nessuna libreria nella cartella dei controlli lo offre")
@@ -136,11 +139,9 @@ HostedControl ControlHost::crea(const QString& clsid, QWidget* parent, const QRe
                                 const std::optional<PropertyBag>& sacco, const QString& nome, const QString& avviso) {
     QString motivo;
     QWidget* controllo = nullptr;
-    if (QObject* libreria = libreriaPer(clsid, motivo)) {
-        if (!QMetaObject::invokeMethod(libreria, "CreaControllo", Q_RETURN_ARG(QWidget*, controllo),
-                                       Q_ARG(QString, clsid), Q_ARG(QWidget*, parent)))
-            motivo = QStringLiteral("la libreria non sa creare controlli");
-        else if (!controllo)
+    if (LibreriaControlli* libreria = libreriaPer(clsid, motivo)) {
+        controllo = libreria->CreaControllo(clsid, parent);
+        if (!controllo)
             motivo = QStringLiteral("la libreria non ha creato il controllo");
     }
     if (!controllo) {
@@ -150,22 +151,22 @@ HostedControl ControlHost::crea(const QString& clsid, QWidget* parent, const QRe
 
     if (!nome.isEmpty())
         controllo->setObjectName(nome);
-    if (sacco) {
+    auto* ospitato = qobject_cast<ControlloOspitato*>(controllo);
+    if (sacco && ospitato) {
         QVariantMap valori;
         for (const QString& chiave : sacco->keys())
             valori.insert(chiave, sacco->ReadProperty(chiave));
-        QVariantMap errore;
-        QMetaObject::invokeMethod(controllo, "ReadProperties", Q_RETURN_ARG(QVariantMap, errore),
-                                  Q_ARG(QVariantMap, valori));
+        const ErroreControllo errore = ErroreControllo::daMappa(ospitato->ReadProperties(valori));
         // A stored value the control refuses leaves the rest at their defaults; the window goes on.
-        if (!errore.isEmpty())
+        if (errore.presente())
             qWarning("ControlHost: stored values of %s not all read: %s", qPrintable(nome),
-                     qPrintable(errore.value(QStringLiteral("Description")).toString()));
+                     qPrintable(errore.Description));
     }
 
     controllo->move(Twips::point(twips.left(), twips.top()));
-    if (!QMetaObject::invokeMethod(controllo, "setDimensioniTwips", Q_ARG(int, twips.width()),
-                                   Q_ARG(int, twips.height())))
+    if (ospitato)
+        ospitato->setDimensioniTwips(twips.width(), twips.height());
+    else
         controllo->resize(Twips::size(twips.width(), twips.height()));
     controllo->show();
     return HostedControl(controllo);
@@ -181,11 +182,10 @@ PropertyBag ControlHost::leggiSacco(const QString& percorso) {
 QList<ControlHost::Classe> ControlHost::elencoClassi() {
     QList<Classe> out;
     for (const FileLibreria& l : librerie(nullptr)) {
-        QObject* radice = carica(l.percorso, nullptr);
-        QVariantList classi;
-        if (!radice || !QMetaObject::invokeMethod(radice, "ClassiOfferte", Q_RETURN_ARG(QVariantList, classi)))
+        const LibreriaControlli* libreria = carica(l.percorso, nullptr);
+        if (!libreria)
             continue;
-        for (const QVariant& c : classi) {
+        for (const QVariant& c : libreria->ClassiOfferte()) {
             const QVariantMap m = c.toMap();
             out.append({m.value(QStringLiteral("Clsid")).toString(), m.value(QStringLiteral("ProgId")).toString(),
                         m.value(QStringLiteral("Name")).toString(), l.percorso});

@@ -1,7 +1,5 @@
-// A hosted control: late-bound properties and visibility.
+// A hosted control: properties by name, through the interface every control of a library offers, and visibility.
 #include "platform/finestre/HostedControl.h"
-
-#include <QMetaObject>
 
 namespace {
 bool visibilita(const QString& nome) {
@@ -16,12 +14,10 @@ ErroreControllo HostedControl::imposta(const QString& nome, const QVariant& valo
         setVisible(valore.toBool());
         return {};
     }
-    QVariantMap errore;
-    if (!QMetaObject::invokeMethod(m_controllo, "LetProperty", Q_RETURN_ARG(QVariantMap, errore), Q_ARG(QString, nome),
-                                   Q_ARG(QVariant, valore)))
+    auto* controllo = qobject_cast<ControlloOspitato*>(m_controllo.data());
+    if (!controllo)
         return {438, QStringLiteral("ControlHost"), QStringLiteral("Proprietà non supportata dal controllo.")};
-    return {errore.value(QStringLiteral("Number")).toInt(), errore.value(QStringLiteral("Source")).toString(),
-            errore.value(QStringLiteral("Description")).toString()};
+    return ErroreControllo::daMappa(controllo->LetProperty(nome, valore));
 }
 
 QVariant HostedControl::leggi(const QString& nome) const {
@@ -29,9 +25,8 @@ QVariant HostedControl::leggi(const QString& nome) const {
         return {};
     if (visibilita(nome))
         return Visible();
-    QVariant valore;
-    QMetaObject::invokeMethod(m_controllo, "GetProperty", Q_RETURN_ARG(QVariant, valore), Q_ARG(QString, nome));
-    return valore;
+    auto* controllo = qobject_cast<ControlloOspitato*>(m_controllo.data());
+    return controllo ? controllo->GetProperty(nome) : QVariant();
 }
 
 void HostedControl::setVisible(bool visibile) {

@@ -1,18 +1,12 @@
 // A control created by the control host, as a window holds it: properties by name, shown or hidden.
 #pragma once
 
+#include "platform/contratto/InterfacceControlli.h"
+
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
-
-// An error a control returned; the caller may look at it or ignore it, nothing else happens.
-struct ErroreControllo {
-    int Number = 0;
-    QString Source;
-    QString Description;
-    bool presente() const { return Number != 0; }
-};
 
 class HostedControl {
 public:
@@ -24,7 +18,8 @@ public:
     bool valido() const { return !m_controllo.isNull(); }
     QWidget* widget() const { return m_controllo; }
 
-    // Sets a property by name ("Max", "Value", "BarColor"...; "Visible" shows or hides the control).
+    // Sets a property by name ("Max", "Value", "BarColor"...; "Visible" shows or hides the control). The error the
+    // control returns is for the caller to look at or ignore; nothing else happens.
     ErroreControllo imposta(const QString& nome, const QVariant& valore);
     // Reads a property by name; an invalid value when there is no control or no such property.
     QVariant leggi(const QString& nome) const;
