@@ -68,10 +68,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra.get()));
         registro.segui(b);
     }
-    // Puts the pointer at a point in the button's pixels; the move it makes reaches the widgets under it at once.
-    void puntatore(QPoint p) {
+    // Puts the pointer at a point in the button's pixels; the move it makes reaches the widgets under it at once,
+    // unless a test drives the poll by hand and must not let the real timer tick meanwhile.
+    void puntatore(QPoint p, bool consegna = true) {
         QCursor::setPos(b->mapToGlobal(p));
-        QCoreApplication::processEvents();
+        if (consegna)
+            QCoreApplication::processEvents();
     }
 
     std::unique_ptr<QWidget> finestra;
@@ -200,6 +202,8 @@ TEST_F(xpcmdbuttonTest, ADoubleClickIsOneClickAndItsSecondPressRaisesNoMouseDown
           "MouseUp 1", "Click", "MouseUp 1"}},
     };
     for (const auto& c : casi) {
+        // The pointer stands where the clicks are, so that a poll tick on a busy machine finds it inside.
+        puntatore(c.punto);
         registro.azzera();
         QTest::mouseDClick(finestra->windowHandle(), c.pulsante, {}, b->mapTo(finestra.get(), c.punto));
         EXPECT_EQ(registro.eventi.filter(QRegularExpression("^(?!MouseMove)")), c.attesi)
@@ -238,12 +242,13 @@ TEST_F(xpcmdbuttonTest, MouseOutOnceWhenThePollFindsThePointerPastTheEdge) {
     ASSERT_TRUE(b->Timer1()->attiva());
     registro.azzera();
 
-    puntatore({b->width(), b->height()}); // the column and row just past the last pixel are inside
+    // The poll is driven by hand: the real timer gets no chance to tick in between.
+    puntatore({b->width(), b->height()}, false); // the column and row just past the last pixel are inside
     b->Timer1()->Timer1_Timer();
     EXPECT_TRUE(registro.eventi.isEmpty());
     EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Hover);
 
-    puntatore({b->width() + 1, 10});
+    puntatore({b->width() + 1, 10}, false);
     b->Timer1()->Timer1_Timer();
     EXPECT_EQ(registro.eventi, QStringList{"MouseOut"});
     EXPECT_EQ(registro.celleAllEvento, QList<int>{xpcmdbutton::Hover});
