@@ -7,6 +7,7 @@
 #include "app/archivio/vista/NomiRuote.h"
 #include "forecasts/core/FileMetodi.h"
 #include "forecasts/core/SalvaPrevisione.h"
+#include "forecasts/finestre/SelezioneMetodo.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ColoreVb.h"
 #include "platform/finestre/ComboModificabile.h"
@@ -68,29 +69,11 @@ Messaggio messaggioSalvataggio(EsitoSalvataggio e) {
     return {QStringLiteral("Errore nella creazione del metodo!"), vb::vbExclamation};
 }
 
-QGroupBox* cornice(QWidget* contenitore, const char* nome, const QString& caption, const QRect& posto) {
-    auto* f = new QGroupBox(caption, contenitore);
-    f->setObjectName(QString::fromLatin1(nome));
-    f->setGeometry(posto);
-    return f;
-}
-
-QLabel* etichetta(QWidget* contenitore, const char* nome, const QString& testo, const QRect& posto) {
-    auto* l = new QLabel(testo, contenitore);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setGeometry(posto);
-    return l;
-}
-
-QLineEdit* casella(QWidget* contenitore, const char* nome, const QRect& posto) {
-    auto* t = new QLineEdit(contenitore);
-    t->setObjectName(QString::fromLatin1(nome));
-    t->setGeometry(posto);
-    return t;
-}
-
 } // namespace
+
+using ControlliFinestra::casella;
+using ControlliFinestra::cornice;
+using ControlliFinestra::etichetta;
 
 frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
     : FinestraEstrazione(frame, QStringLiteral("frmInsPrev")), m_modoDato(modifica) {
@@ -98,9 +81,7 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
 
     Frame1 = cornice(this, "Frame1", QStringLiteral("Seleziona Metodo"), Twips::rect(5160, 240, 3495, 975));
     // Typing a name picks nothing: a method or a forecast is chosen only by picking it from the list.
-    cmbMetodo = new ComboModificabile(Frame1, QStringLiteral("cmbMetodo"), Twips::rect(120, 360, 3255, 360));
-    cmbMetodo->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
-    cmbMetodo->setCurrentIndex(-1);
+    cmbMetodo = SelezioneMetodo::casellaMetodo(Frame1, Twips::rect(120, 360, 3255, 360));
 
     Frame10 = cornice(this, "Frame10", QStringLiteral("Seleziona Previsione"), Twips::rect(8760, 240, 3975, 975));
     cmbPrevisione = new ComboModificabile(Frame10, QStringLiteral("cmbPrevisione"), Twips::rect(120, 360, 3735, 360));

@@ -10,9 +10,8 @@
 
 class DatePicker;
 class NumberCell;
-class ComboModificabile;
 class QGroupBox;
-class QRadioButton;
+class SelezioneMetodo;
 class VisoreReport;
 class xpcmdbutton;
 
@@ -63,12 +62,10 @@ private:
     void apriVisore(bool vincite);
 
     QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
+    SelezioneMetodo* Frame2 = nullptr;
     DatePicker* DTInizio = nullptr;
     DatePicker* DTFine = nullptr;
     NumberCell* txtestr[2] = {nullptr, nullptr};
-    QRadioButton* optSelMetodo[2] = {nullptr, nullptr};
-    ComboModificabile* cmbMetodo = nullptr;
     VisoreReport* RichTextBox1 = nullptr;
     xpcmdbutton* btnElabora = nullptr;
     xpcmdbutton* btnStop = nullptr;
