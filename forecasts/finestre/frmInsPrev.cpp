@@ -2,7 +2,6 @@
 #include "forecasts/finestre/frmInsPrev.h"
 
 #include "app/archivio/ArchivioEstr.h"
-#include "app/archivio/Globals.h"
 #include "app/archivio/clsGestione.h"
 #include "app/archivio/vista/NomiRuote.h"
 #include "forecasts/core/FileMetodi.h"
@@ -75,8 +74,8 @@ using ControlliFinestra::casella;
 using ControlliFinestra::cornice;
 using ControlliFinestra::etichetta;
 
-frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
-    : FinestraEstrazione(frame, QStringLiteral("frmInsPrev")), m_modoDato(modifica) {
+frmInsPrev::frmInsPrev(MdiFrame* frame, bool ModificaPrev)
+    : FinestraEstrazione(frame, QStringLiteral("frmInsPrev")), m_modifica(ModificaPrev) {
     ControlliFinestra::impostaFont(this);
 
     Frame1 = cornice(this, "Frame1", QStringLiteral("Seleziona Metodo"), Twips::rect(5160, 240, 3495, 975));
@@ -174,7 +173,7 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
 
 void frmInsPrev::Form_Load() {
     convenzione(12930, 8970, 1000, 2000);
-    m_modifica = m_modoDato.value_or(Globals::ModificaPrev);
+    m_caricata = true;
 
     // The scroll bar ends one past the last draw, the value that shows it.
     m_EstrVis = contaEstrazioni() + 1;
@@ -190,6 +189,11 @@ void frmInsPrev::Form_Load() {
     Frame10->setVisible(m_modifica);
     btnElimina->setVisible(m_modifica);
     cmbMetodo->setFocus();
+}
+
+void frmInsPrev::setModificaPrev(bool ModificaPrev) {
+    if (!m_caricata)
+        m_modifica = ModificaPrev;
 }
 
 TestiPrevisione frmInsPrev::testi() const {

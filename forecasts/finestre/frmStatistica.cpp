@@ -311,7 +311,7 @@ void frmStatistica::btnElabora_Click() {
     DatiStatistica dati;
     dati.tutti = Frame2->tutti();
     dati.metodo = Frame2->metodo();
-    dati.NumMetodo = Globals::NumMetodo;
+    dati.NumMetodo = m_NumMetodo;
     dati.UltimaEstr = m_UltimaEstr;
 
     m_prgbar.setVisible(true);
@@ -364,13 +364,12 @@ void frmStatistica::btnStop_Click() {
 }
 
 void frmStatistica::apriVisore(bool vincite) {
-    frmMigliore::ModoMigliore = vincite;
     MdiFrame* f = frame();
     if (!f)
         return;
     if (ChildWindow* aperto = f->figlio(QStringLiteral("frmMigliore")))
         aperto->Unload();
-    f->mostraFiglio(QStringLiteral("frmMigliore"), [f] { return new frmMigliore(f); });
+    f->mostraFiglio(QStringLiteral("frmMigliore"), [f, vincite] { return new frmMigliore(f, vincite); });
 }
 
 void frmStatistica::btnVincite_Click() {

@@ -22,6 +22,11 @@ public:
 
     void Form_Load() override;
 
+    // The frame's method number, which it passes each time it shows the window; the next run reads it, and only
+    // number 1 computes. 0 until the frame passes one.
+    void setNumMetodo(qint16 NumMetodo) { m_NumMetodo = NumMetodo; }
+    qint16 NumMetodo() const { return m_NumMetodo; }
+
     // The first archived draw of the date as the search by date places it: the first slot of the century, from
     // there of the two-digit year, from there of the month, then on while the day is below the wanted one and
     // the draw count is not reached. 15001 when century, year or month cannot be placed, or the archive cannot be
@@ -77,6 +82,7 @@ private:
 
     qint32 m_UltimaEstr = 0;
     qint16 m_UltimaEstrI = 0;
+    qint16 m_NumMetodo = 0;
     AvvisoArchivio m_avvisoArchivio;
     bool m_Interrompi = false;
     bool m_inCorso = false;

@@ -296,7 +296,7 @@ TEST_F(TastieraPrevisioniTest, StatisticsRunStoppedRestartedAndViewedByKeys) {
     tasto(Qt::Key_Return);
     auto* w = aperta<frmStatistica>();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(Globals::NumMetodo, 1);
+    EXPECT_EQ(w->NumMetodo(), 1);
     ASSERT_EQ(nomeFuoco(), QStringLiteral("txtestr_0")) << "the user begins in the first range field";
     // The end picker comes just before; the menu bar visited from it and left with Escape is no leaving the picker,
     // which would write the index of its date (here none: 15001) into the end field.
