@@ -87,14 +87,7 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, bool ModificaPrev)
 
     // The draw panel: the calculation draw is the one shown here.
     Frame2 = cornice(this, "Frame2", QStringLiteral("Estrazione di Calcolo"), Twips::rect(120, 240, 4935, 5175));
-    etichetta(Frame2, "Label1", QStringLiteral("Estrazione n°"), Twips::rect(120, 480, 1695, 375));
-    lblnestr = ControlliFinestra::etichetta(Frame2, QStringLiteral("lblnestr"), QString(),
-                                            Twips::rect(1920, 480, 615, 375), false);
-    etichetta(Frame2, "Label13", QStringLiteral("del"), Twips::rect(2640, 480, 495, 375));
-    lbldataestrLbl = ControlliFinestra::etichetta(Frame2, QStringLiteral("lbldataestr"), QString(),
-                                                  Twips::rect(3240, 480, 1455, 375), false);
-    lblnestr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbldataestrLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    creaRigaEstrazione(Frame2, 120, 480, false);
     creaVScroll1(Frame2, Twips::rect(4440, 960, 375, 3975));
     // Setting the value from code runs the change at once, as a move by the user does.
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmInsPrev::VScroll1_Change);

@@ -57,14 +57,7 @@ frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
     setCaption(QStringLiteral("Quorvane Previsione"));
     ControlliFinestra::impostaFont(this);
 
-    ControlliFinestra::etichetta(this, QStringLiteral("Label1"), QStringLiteral("Estrazione n°"),
-                                 Twips::rect(240, 480, 1695, 375), true);
-    lblnestr = ControlliFinestra::etichetta(this, QStringLiteral("lblnestr"), QString(),
-                                            Twips::rect(2040, 480, 615, 375), true);
-    ControlliFinestra::etichetta(this, QStringLiteral("Label13"), QStringLiteral("del"),
-                                 Twips::rect(2760, 480, 495, 375), true);
-    lbldataestrLbl = ControlliFinestra::etichetta(this, QStringLiteral("lbldataestr"), QString(),
-                                                  Twips::rect(3360, 480, 1455, 375), true);
+    creaRigaEstrazione(this, 240, 480, true);
     NomiRuote::cornice(this, 240, 960, 1335, 4095);
     const QList<QLabel*> ruote = NomiRuote::etichette(this, 360, 1080, 975);
     for (QLabel* l : ruote)
