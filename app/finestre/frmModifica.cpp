@@ -3,7 +3,6 @@
 
 #include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/clsGestione.h"
-#include "app/archivio/vista/CercaEstrazione.h"
 #include "app/archivio/vista/NomiRuote.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ControlliFinestra.h"
@@ -98,13 +97,7 @@ void frmModifica::btnCancella_Click() {
 }
 
 void frmModifica::btnTrova_Click() {
-    CercaEstrazione::esegui(
-        *this, VScroll1->minimum(), VScroll1->maximum(),
-        [this](int n) {
-            VScroll1->setValue(n + 1);
-            visualizza(n);
-        },
-        CercaEstrazione::AzioneData(), this);
+    cercaEstrazione();
 }
 
 void frmModifica::btnAnnulla_Click() {

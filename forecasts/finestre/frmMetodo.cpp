@@ -4,7 +4,6 @@
 #include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/Globals.h"
 #include "app/archivio/clsGestione.h"
-#include "app/archivio/vista/CercaEstrazione.h"
 #include "app/archivio/vista/NomiRuote.h"
 #include "forecasts/core/clsMetodo.h"
 #include "forecasts/finestre/SelezioneMetodo.h"
@@ -219,13 +218,7 @@ void frmMetodo::optSelMetodo_Click(int Index) {
 }
 
 void frmMetodo::btnTrova_Click() {
-    CercaEstrazione::esegui(
-        *this, VScroll1->minimum(), VScroll1->maximum(),
-        [this](int n) {
-            VScroll1->setValue(n + 1);
-            visualizza(n);
-        },
-        CercaEstrazione::AzioneData(), this);
+    cercaEstrazione();
 }
 
 void frmMetodo::btnStampa_Click() {

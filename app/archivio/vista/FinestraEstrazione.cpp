@@ -1,6 +1,7 @@
 // The draw windows' side of the window contract.
 #include "app/archivio/vista/FinestraEstrazione.h"
 
+#include "app/archivio/vista/CercaEstrazione.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ControlliFinestra.h"
 #include "platform/finestre/SegnoFuoco.h"
@@ -22,6 +23,16 @@ QScrollBar* FinestraEstrazione::creaVScroll1(QWidget* contenitore, const QRect& 
     VScroll1->setFocusPolicy(Qt::StrongFocus);
     SegnoFuoco::segui(VScroll1);
     return VScroll1;
+}
+
+void FinestraEstrazione::cercaEstrazione() {
+    CercaEstrazione::esegui(
+        *this, VScroll1->minimum(), VScroll1->maximum(),
+        [this](int n) {
+            VScroll1->setValue(n + 1);
+            visualizza(n);
+        },
+        CercaEstrazione::AzioneData(), this);
 }
 
 void FinestraEstrazione::creaRigaEstrazione(QWidget* contenitore, int left, int top, bool grande) {
