@@ -9,7 +9,6 @@
 #include "app/frmPrincipale.h"
 #include "forecasts/finestre/frmInsPrev.h"
 #include "forecasts/finestre/frmMetodo.h"
-#include "forecasts/finestre/frmMigliore.h"
 #include "forecasts/finestre/frmPrev.h"
 #include "forecasts/finestre/frmStatistica.h"
 #include "forecasts/finestre/frmVinc.h"
@@ -38,5 +37,4 @@ void registraFinestre() {
     frmPrincipale::registraFinestra(QStringLiteral("frmVinc"), [](frmPrincipale* f) { return new frmVinc(f); });
     frmPrincipale::registraFinestra(QStringLiteral("frmStatistica"),
                                     [](frmPrincipale* f) { return new frmStatistica(f); });
-    frmPrincipale::registraFinestra(QStringLiteral("frmMigliore"), [](frmPrincipale* f) { return new frmMigliore(f); });
 }

@@ -3,6 +3,8 @@
 
 #include "app/IconeToolbar.h"
 #include "app/archivio/Globals.h"
+#include "forecasts/finestre/frmInsPrev.h"
+#include "forecasts/finestre/frmStatistica.h"
 #include "platform/core/Twips.h"
 
 #include <QCloseEvent>
@@ -89,11 +91,40 @@ void frmPrincipale::registraAggiornamento(std::function<void(frmPrincipale*)> ag
 }
 
 ChildWindow* frmPrincipale::mostra(const QString& nome) {
+    return mostra(nome, {});
+}
+
+ChildWindow* frmPrincipale::mostra(const QString& nome, const std::function<void(ChildWindow*)>& passa) {
+    if (ChildWindow* aperta = figlio(nome)) {
+        if (passa)
+            passa(aperta);
+        return mostraFiglio(nome, {});
+    }
     const auto it = fabbriche().constFind(nome);
     if (it == fabbriche().constEnd())
         return nullptr;
     const Fabbrica crea = it.value();
-    return mostraFiglio(nome, [this, crea] { return crea(this); });
+    return mostraFiglio(nome, [this, crea, passa] {
+        ChildWindow* w = crea(this);
+        if (w && passa)
+            passa(w);
+        return w;
+    });
+}
+
+void frmPrincipale::mostraStatistica() {
+    // Only method number 1 computes: the window runs with the number the frame holds when it shows the window.
+    mostra(QStringLiteral("frmStatistica"), [this](ChildWindow* w) {
+        if (auto* statistica = qobject_cast<frmStatistica*>(w))
+            statistica->setNumMetodo(m_NumMetodo);
+    });
+}
+
+void frmPrincipale::mostraInsPrev() {
+    mostra(QStringLiteral("frmInsPrev"), [this](ChildWindow* w) {
+        if (auto* editor = qobject_cast<frmInsPrev*>(w))
+            editor->setModificaPrev(m_ModificaPrev);
+    });
 }
 
 QAction* frmPrincipale::voce(QMenu* menu, const QString& name, const QString& caption, void (frmPrincipale::*slot)()) {
@@ -217,7 +248,7 @@ void frmPrincipale::Toolbar1_ButtonClick(const QString& key) {
     } else if (key == QLatin1String("Morvek")) {
         mostra(QStringLiteral("frmMetodo"));
     } else if (key == QLatin1String("Morvek1")) {
-        mostra(QStringLiteral("frmStatistica"));
+        mostraStatistica();
     } else if (key == QLatin1String("Info")) {
         chiudiFigli();
         mostra(QStringLiteral("frmInfo"));
@@ -232,23 +263,26 @@ void frmPrincipale::Toolbar1_ButtonMenuClick(const QString& key) {
     if (!leggiChiaveMenu(key, statistica, k))
         return;
     chiudiFigli();
-    Globals::NumMetodo = qint16(k + 1);
-    mostra(statistica ? QStringLiteral("frmStatistica") : QStringLiteral("frmMetodo"));
+    m_NumMetodo = qint16(k + 1);
+    if (statistica)
+        mostraStatistica();
+    else
+        mostra(QStringLiteral("frmMetodo"));
 }
 
 void frmPrincipale::ApriMetodo(int n) {
     chiudiFigli();
-    Globals::NumMetodo = qint16(n);
+    m_NumMetodo = qint16(n);
     mostra(QStringLiteral("frmMetodo"));
 }
 
 void frmPrincipale::ApriStatistica(int n) {
-    Globals::NumMetodo = qint16(n);
-    mostra(QStringLiteral("frmStatistica"));
+    m_NumMetodo = qint16(n);
+    mostraStatistica();
 }
 
 void frmPrincipale::ApriMetodo2Diretto() {
-    Globals::NumMetodo = 2;
+    m_NumMetodo = 2;
     mostra(QStringLiteral("frmMetodo"));
 }
 
@@ -280,16 +314,16 @@ void frmPrincipale::mnuMetodi_Click() {
     mostra(QStringLiteral("frmMetodo"));
 }
 void frmPrincipale::mnu1metodo1_Click() {
-    Globals::NumMetodo = 1;
-    mostra(QStringLiteral("frmStatistica"));
+    m_NumMetodo = 1;
+    mostraStatistica();
 }
 void frmPrincipale::mnuGestione21_Click() {
-    Globals::ModificaPrev = false;
-    mostra(QStringLiteral("frmInsPrev"));
+    m_ModificaPrev = false;
+    mostraInsPrev();
 }
 void frmPrincipale::mnuGestione22_Click() {
-    Globals::ModificaPrev = true;
-    mostra(QStringLiteral("frmInsPrev"));
+    m_ModificaPrev = true;
+    mostraInsPrev();
 }
 void frmPrincipale::mnuUtility1_Click() {
     mostra(QStringLiteral("frmPrev"));

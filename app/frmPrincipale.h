@@ -1,4 +1,4 @@
-// The main frame: menus, toolbar, the shared settings it passes to windows, start and stop.
+// The main frame: menus, toolbar, the settings it passes to the windows it shows, start and stop.
 #pragma once
 
 #include "platform/finestre/MdiFrame.h"
@@ -20,6 +20,15 @@ public:
     static void registraFinestra(const QString& nome, Fabbrica crea);
     // Shows the child window `nome` (one instance; an open one comes to the front).
     ChildWindow* mostra(const QString& nome);
+    // The same, handing the window what the frame passes it first: a new window before its load, an open one
+    // before it comes to the front.
+    ChildWindow* mostra(const QString& nome, const std::function<void(ChildWindow*)>& passa);
+
+    // The method number 1..10 that the frame last chose (0 until first chosen); the statistics window gets it each
+    // time the frame shows it.
+    qint16 NumMetodo() const { return m_NumMetodo; }
+    // The forecast editor's mode that the frame last chose: true modifies a forecast, false creates one.
+    bool ModificaPrev() const { return m_ModificaPrev; }
     // What the "&Aggiorna via Internet" item does.
     static void registraAggiornamento(std::function<void(frmPrincipale*)> aggiorna);
 
@@ -79,5 +88,11 @@ private:
     void mnuUtility3_Click();
     void mnuInformazioni2_Click();
 
+    // The windows that take a setting of the frame, shown with it.
+    void mostraStatistica();
+    void mostraInsPrev();
+
     QToolBar* m_toolbar = nullptr;
+    qint16 m_NumMetodo = 0;
+    bool m_ModificaPrev = false;
 };

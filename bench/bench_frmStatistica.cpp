@@ -22,13 +22,13 @@ void BM_StatisticaDallaFinestra(benchmark::State& state) {
     const ArchivioEstr archivio = archivioSintetico();
     archivio.scrivi();
     scriviMetodiSintetici(archivio, {int(state.range(0)), 0, 10, 4});
-    Globals::NumMetodo = 1;
 
     auto frame = std::make_unique<MdiFrame>();
     frame->resize(1280, 1000);
     frame->show();
     auto* w = static_cast<frmStatistica*>(
         frame->mostraFiglio(QStringLiteral("frmStatistica"), [&frame] { return new frmStatistica(frame.get()); }));
+    w->setNumMetodo(1); // as the frame's menu item "&Statistica" passes it
     w->findChild<NumberCell*>(QStringLiteral("txtestr_0"))->setText(QStringLiteral("1"));
     QApplication::processEvents();
 

@@ -1,15 +1,10 @@
-// Shared settings that the frame passes to windows, the program folder, and the Lotto functions.
+// The program folder and the Lotto functions.
 #pragma once
 
 #include <QString>
 #include <QtGlobal>
 
 namespace Globals {
-
-// The method number 1..10 chosen in the frame (0 until first set).
-inline qint16 NumMetodo = 0;
-// The forecast editor's mode: true modifies a forecast, false creates one.
-inline bool ModificaPrev = false;
 
 // The program folder (archive, Metodi, reports): the per-user data folder, created on first use.
 QString CartellaProgramma();

@@ -2,6 +2,7 @@
 #include "app/finestre/frmAggiornamento.h"
 
 #include "platform/core/Twips.h"
+#include "platform/finestre/ControlliFinestra.h"
 #include "platform/finestre/MessageBox.h"
 #include "platform/finestre/PopPulsante.h"
 
@@ -31,9 +32,7 @@ frmAggiornamento::frmAggiornamento(MdiFrame* frame) : ChildWindow(frame, QString
     m_btnAnnulla = new PopPulsante(this);
     m_btnAnnulla->setObjectName(QStringLiteral("btnAnnulla"));
     m_btnAnnulla->setCaption(QStringLiteral("&Annulla"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    m_btnAnnulla->setFont(f);
+    m_btnAnnulla->setFont(ControlliFinestra::carattere(8.25));
     m_btnAnnulla->setPicture(immagineAnnulla());
     m_btnAnnulla->setGeometry(Twips::rect(1680, 960, 1335, 375));
     connect(m_btnAnnulla, &PopPulsante::Click, this, &frmAggiornamento::btnAnnulla_Click);

@@ -3,7 +3,6 @@
 
 #include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/clsGestione.h"
-#include "app/archivio/vista/CercaEstrazione.h"
 #include "app/archivio/vista/NomiRuote.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ControlliFinestra.h"
@@ -27,14 +26,7 @@ frmModifica::frmModifica(MdiFrame* frame) : FinestraEstrazione(frame, QStringLit
     setCaption(QStringLiteral("Modifica Estrazione"));
     ControlliFinestra::impostaFont(this);
 
-    ControlliFinestra::etichetta(this, QStringLiteral("Label1"), QStringLiteral("Estrazione n°"),
-                                 Twips::rect(840, 360, 1695, 375), true);
-    lblnestr = ControlliFinestra::etichetta(this, QStringLiteral("lblnestr"), QString(),
-                                            Twips::rect(2640, 360, 615, 375), true);
-    ControlliFinestra::etichetta(this, QStringLiteral("Label13"), QStringLiteral("del"),
-                                 Twips::rect(3360, 360, 495, 375), true);
-    lbldataestrLbl = ControlliFinestra::etichetta(this, QStringLiteral("lbldataestr"), QString(),
-                                                  Twips::rect(3960, 360, 1455, 375), true);
+    creaRigaEstrazione(this, 840, 360, true);
     NomiRuote::cornice(this, 840, 840, 1215, 4095);
     NomiRuote::etichette(this, 960, 960);
 
@@ -105,13 +97,7 @@ void frmModifica::btnCancella_Click() {
 }
 
 void frmModifica::btnTrova_Click() {
-    CercaEstrazione::esegui(
-        *this, VScroll1->minimum(), VScroll1->maximum(),
-        [this](int n) {
-            VScroll1->setValue(n + 1);
-            visualizza(n);
-        },
-        CercaEstrazione::AzioneData(), this);
+    cercaEstrazione();
 }
 
 void frmModifica::btnAnnulla_Click() {

@@ -3,32 +3,21 @@
 
 #include "app/archivio/Globals.h"
 #include "forecasts/finestre/BarraAvanzamento.h"
+#include "forecasts/finestre/SelezioneMetodo.h"
 #include "platform/core/Twips.h"
-#include "platform/finestre/ComboModificabile.h"
+#include "platform/finestre/ControlliFinestra.h"
 #include "platform/finestre/MessageBox.h"
 #include "platform/finestre/StampaReport.h"
 #include "platform/finestre/VisoreReport.h"
 #include "skin/xpcmdbutton.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <utility>
 
-namespace {
-
-QFont carattere(double punti, bool grassetto) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    return f;
-}
-
-} // namespace
+using ControlliFinestra::carattere;
 
 // What the scan does to the window, through a guard: once the window has gone nothing reaches it.
 class FinestraScansione::Guida : public FormScansione {
@@ -68,33 +57,12 @@ private:
 FinestraScansione::FinestraScansione(MdiFrame* frame, const QString& nome, const Disposizione& d)
     : ChildWindow(frame, nome) {
     setCaption(d.caption);
-    setFont(carattere(8.25, false));
+    ControlliFinestra::impostaFont(this);
 
-    Frame2 = new QGroupBox(QStringLiteral("Seleziona Metodo"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setFont(carattere(9.75, true));
-    Frame2->setGeometry(Twips::rect(d.frame2Left, 240, 4335, 1455));
-    const QString opzioni[] = {QStringLiteral("Tutti"), QStringLiteral("Scegli")};
-    for (int i = 0; i < 2; ++i) {
-        optSelMetodo[i] = new QRadioButton(opzioni[i], Frame2);
-        optSelMetodo[i]->setObjectName(QStringLiteral("optSelMetodo%1").arg(i));
-        optSelMetodo[i]->setFont(carattere(8.25, true));
-        optSelMetodo[i]->setGeometry(Twips::rect(120, 360 + 480 * i, 1095, 375));
-    }
-    optSelMetodo[0]->setChecked(true); // the design state, which runs nothing
-    // Every click counts, also on the button already chosen; the keyboard's space and arrows click too.
-    for (int i = 0; i < 2; ++i)
-        connect(optSelMetodo[i], &QRadioButton::clicked, this, [this, i] { optSelMetodo_Click(i); });
-
-    // What is typed stays as typed and runs no scan.
-    cmbMetodo = new ComboModificabile(Frame2, QStringLiteral("cmbMetodo"));
-    cmbMetodo->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
-    cmbMetodo->setCurrentIndex(-1); // nothing chosen until "Scegli" or a pick
-    cmbMetodo->setFont(carattere(9.75, false));
-    cmbMetodo->setGeometry(Twips::rect(1200, 840, 3015, 360));
-    cmbMetodo->setEnabled(false);
-    // A pick from the list; typing runs nothing.
-    connect(cmbMetodo, &QComboBox::activated, this, &FinestraScansione::cmbMetodo_Click);
+    // What is typed stays as typed and runs no scan; a pick from the list scans.
+    Frame2 = new SelezioneMetodo(this, Twips::rect(d.frame2Left, 240, 4335, 1455), SelezioneMetodo::Caratteri::Propri);
+    connect(Frame2, &SelezioneMetodo::optSelMetodo_Click, this, &FinestraScansione::optSelMetodo_Click);
+    connect(Frame2, &SelezioneMetodo::cmbMetodo_Click, this, &FinestraScansione::cmbMetodo_Click);
 
     RichTextBox1 = new VisoreReport(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
@@ -134,8 +102,8 @@ void FinestraScansione::Form_Load() {
 
 DatiScansione FinestraScansione::scelta() const {
     DatiScansione dati;
-    dati.tutti = optSelMetodo[0]->isChecked();
-    dati.metodo = cmbMetodo->currentText();
+    dati.tutti = Frame2->tutti();
+    dati.metodo = Frame2->metodo();
     return dati;
 }
 
@@ -180,18 +148,14 @@ bool FinestraScansione::scansioneUnica(const DatiScansione& dati) {
 }
 
 void FinestraScansione::optSelMetodo_Click(int index) {
+    Frame2->scegli(index);
     if (index == 1) {
-        cmbMetodo->setEnabled(true);
-        // Choosing the first item from code acts as a pick, whatever the box held (typed text included), so every
-        // "Scegli" scans the first method twice.
-        cmbMetodo->setCurrentIndex(0);
-        cmbMetodo->setEditText(cmbMetodo->itemText(0));
+        // Here the first method selected from code acts as a pick whatever the box held (the first method itself or
+        // typed text included), so every "Scegli" scans the first method twice.
         const QPointer<FinestraScansione> vivo(this);
         cmbMetodo_Click();
         if (!vivo || scaricata())
             return;
-    } else {
-        cmbMetodo->setEnabled(false);
     }
     btnCerca_Click();
 }

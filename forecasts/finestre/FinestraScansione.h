@@ -7,14 +7,11 @@
 #include "platform/finestre/MdiFrame.h"
 
 #include <QPoint>
-#include <array>
 #include <optional>
 
-class ComboModificabile;
-class QGroupBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
+class SelezioneMetodo;
 class VisoreReport;
 class xpcmdbutton;
 
@@ -60,9 +57,7 @@ protected:
     // The choice the scan reads from the window.
     virtual DatiScansione scelta() const;
 
-    QGroupBox* Frame2 = nullptr;
-    std::array<QRadioButton*, 2> optSelMetodo{};
-    ComboModificabile* cmbMetodo = nullptr;
+    SelezioneMetodo* Frame2 = nullptr;
     VisoreReport* RichTextBox1 = nullptr;
     QLabel* lblPrev = nullptr;
     xpcmdbutton* btnCancella = nullptr;

@@ -2,11 +2,11 @@
 #include "forecasts/finestre/frmInsPrev.h"
 
 #include "app/archivio/ArchivioEstr.h"
-#include "app/archivio/Globals.h"
 #include "app/archivio/clsGestione.h"
 #include "app/archivio/vista/NomiRuote.h"
 #include "forecasts/core/FileMetodi.h"
 #include "forecasts/core/SalvaPrevisione.h"
+#include "forecasts/finestre/SelezioneMetodo.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ColoreVb.h"
 #include "platform/finestre/ComboModificabile.h"
@@ -68,53 +68,26 @@ Messaggio messaggioSalvataggio(EsitoSalvataggio e) {
     return {QStringLiteral("Errore nella creazione del metodo!"), vb::vbExclamation};
 }
 
-QGroupBox* cornice(QWidget* contenitore, const char* nome, const QString& caption, const QRect& posto) {
-    auto* f = new QGroupBox(caption, contenitore);
-    f->setObjectName(QString::fromLatin1(nome));
-    f->setGeometry(posto);
-    return f;
-}
-
-QLabel* etichetta(QWidget* contenitore, const char* nome, const QString& testo, const QRect& posto) {
-    auto* l = new QLabel(testo, contenitore);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setGeometry(posto);
-    return l;
-}
-
-QLineEdit* casella(QWidget* contenitore, const char* nome, const QRect& posto) {
-    auto* t = new QLineEdit(contenitore);
-    t->setObjectName(QString::fromLatin1(nome));
-    t->setGeometry(posto);
-    return t;
-}
-
 } // namespace
 
-frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
-    : FinestraEstrazione(frame, QStringLiteral("frmInsPrev")), m_modoDato(modifica) {
+using ControlliFinestra::casella;
+using ControlliFinestra::cornice;
+using ControlliFinestra::etichetta;
+
+frmInsPrev::frmInsPrev(MdiFrame* frame, bool ModificaPrev)
+    : FinestraEstrazione(frame, QStringLiteral("frmInsPrev")), m_modifica(ModificaPrev) {
     ControlliFinestra::impostaFont(this);
 
     Frame1 = cornice(this, "Frame1", QStringLiteral("Seleziona Metodo"), Twips::rect(5160, 240, 3495, 975));
     // Typing a name picks nothing: a method or a forecast is chosen only by picking it from the list.
-    cmbMetodo = new ComboModificabile(Frame1, QStringLiteral("cmbMetodo"), Twips::rect(120, 360, 3255, 360));
-    cmbMetodo->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
-    cmbMetodo->setCurrentIndex(-1);
+    cmbMetodo = SelezioneMetodo::casellaMetodo(Frame1, Twips::rect(120, 360, 3255, 360));
 
     Frame10 = cornice(this, "Frame10", QStringLiteral("Seleziona Previsione"), Twips::rect(8760, 240, 3975, 975));
     cmbPrevisione = new ComboModificabile(Frame10, QStringLiteral("cmbPrevisione"), Twips::rect(120, 360, 3735, 360));
 
     // The draw panel: the calculation draw is the one shown here.
     Frame2 = cornice(this, "Frame2", QStringLiteral("Estrazione di Calcolo"), Twips::rect(120, 240, 4935, 5175));
-    etichetta(Frame2, "Label1", QStringLiteral("Estrazione n°"), Twips::rect(120, 480, 1695, 375));
-    lblnestr = ControlliFinestra::etichetta(Frame2, QStringLiteral("lblnestr"), QString(),
-                                            Twips::rect(1920, 480, 615, 375), false);
-    etichetta(Frame2, "Label13", QStringLiteral("del"), Twips::rect(2640, 480, 495, 375));
-    lbldataestrLbl = ControlliFinestra::etichetta(Frame2, QStringLiteral("lbldataestr"), QString(),
-                                                  Twips::rect(3240, 480, 1455, 375), false);
-    lblnestr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbldataestrLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    creaRigaEstrazione(Frame2, 120, 480, false);
     creaVScroll1(Frame2, Twips::rect(4440, 960, 375, 3975));
     // Setting the value from code runs the change at once, as a move by the user does.
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmInsPrev::VScroll1_Change);
@@ -193,7 +166,7 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, std::optional<bool> modifica)
 
 void frmInsPrev::Form_Load() {
     convenzione(12930, 8970, 1000, 2000);
-    m_modifica = m_modoDato.value_or(Globals::ModificaPrev);
+    m_caricata = true;
 
     // The scroll bar ends one past the last draw, the value that shows it.
     m_EstrVis = contaEstrazioni() + 1;
@@ -209,6 +182,11 @@ void frmInsPrev::Form_Load() {
     Frame10->setVisible(m_modifica);
     btnElimina->setVisible(m_modifica);
     cmbMetodo->setFocus();
+}
+
+void frmInsPrev::setModificaPrev(bool ModificaPrev) {
+    if (!m_caricata)
+        m_modifica = ModificaPrev;
 }
 
 TestiPrevisione frmInsPrev::testi() const {

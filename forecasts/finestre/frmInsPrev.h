@@ -17,11 +17,15 @@ class xpcmdbutton;
 class frmInsPrev : public FinestraEstrazione {
     Q_OBJECT
 public:
-    // The mode is the frame's ModificaPrev at load, unless given here (a window reopened after a save or a
-    // delete keeps the mode of the one it replaces).
-    explicit frmInsPrev(MdiFrame* frame, std::optional<bool> modifica = std::nullopt);
+    // The editor in the mode ModificaPrev: true modifies a forecast, false creates one.
+    explicit frmInsPrev(MdiFrame* frame, bool ModificaPrev = false);
 
     void Form_Load() override;
+
+    // The mode the frame passes each time it shows the editor. It sets the mode of an editor not loaded yet; a
+    // loaded one keeps its mode for its whole life, since its fields and lists belong to it (a save or a delete
+    // reopens it in the same mode).
+    void setModificaPrev(bool ModificaPrev);
 
     // The window contract: the draw panel's labels, cells and scroll bar.
 
@@ -44,8 +48,8 @@ private:
     // Unloads the window and opens a fresh one in the same mode.
     void riapri();
 
-    std::optional<bool> m_modoDato;
     bool m_modifica = false;
+    bool m_caricata = false;
     int m_EstrVis = 0;
     // The method whose forecasts cmbPrevisione lists, as it was picked.
     QString m_metodoElencato;

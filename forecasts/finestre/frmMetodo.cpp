@@ -4,12 +4,11 @@
 #include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/Globals.h"
 #include "app/archivio/clsGestione.h"
-#include "app/archivio/vista/CercaEstrazione.h"
 #include "app/archivio/vista/NomiRuote.h"
 #include "forecasts/core/clsMetodo.h"
+#include "forecasts/finestre/SelezioneMetodo.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ColoreVb.h"
-#include "platform/finestre/ComboModificabile.h"
 #include "platform/finestre/ControlliFinestra.h"
 #include "platform/finestre/MessageBox.h"
 #include "platform/finestre/NumberCell.h"
@@ -18,15 +17,12 @@
 #include "skin/xpcmdbutton.h"
 #include "skin/xpgroupbox.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <utility>
@@ -39,25 +35,17 @@ const QString MsgInterrotta =
     QStringLiteral("La verifica delle previsioni si è interrotta: i conteggi e il report mostrano solo le "
                    "previsioni esaminate fino a quel punto.");
 
-QFont carattere(qreal punti, bool grassetto) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(punti);
-    f.setBold(grassetto);
-    return f;
-}
+using ControlliFinestra::carattere;
 
 // One counter of the group box: its label (one of the array Label2) and its box, on one line at `top`.
 QLineEdit* contatore(QWidget* gruppo, int indice, const QString& testo, const QString& nome, int top) {
-    auto* l = new QLabel(testo, gruppo);
-    l->setObjectName(QStringLiteral("Label2_%1").arg(indice));
+    QLabel* l = ControlliFinestra::etichetta(gruppo, QStringLiteral("Label2_%1").arg(indice), testo,
+                                             Twips::rect(120, top, 1695, 255));
     l->setProperty("Index", indice);
     l->setFont(carattere(9.75, true));
-    l->setGeometry(Twips::rect(120, top, 1695, 255));
-    auto* t = new QLineEdit(gruppo);
-    t->setObjectName(nome);
+    QLineEdit* t = ControlliFinestra::casella(gruppo, nome, Twips::rect(1920, top, 495, 285));
     t->setReadOnly(true);
     t->setAccessibleName(testo);
-    t->setGeometry(Twips::rect(1920, top, 495, 285));
     l->setBuddy(t);
     return t;
 }
@@ -68,14 +56,7 @@ frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
     setCaption(QStringLiteral("Quorvane Previsione"));
     ControlliFinestra::impostaFont(this);
 
-    ControlliFinestra::etichetta(this, QStringLiteral("Label1"), QStringLiteral("Estrazione n°"),
-                                 Twips::rect(240, 480, 1695, 375), true);
-    lblnestr = ControlliFinestra::etichetta(this, QStringLiteral("lblnestr"), QString(),
-                                            Twips::rect(2040, 480, 615, 375), true);
-    ControlliFinestra::etichetta(this, QStringLiteral("Label13"), QStringLiteral("del"),
-                                 Twips::rect(2760, 480, 495, 375), true);
-    lbldataestrLbl = ControlliFinestra::etichetta(this, QStringLiteral("lbldataestr"), QString(),
-                                                  Twips::rect(3360, 480, 1455, 375), true);
+    creaRigaEstrazione(this, 240, 480, true);
     NomiRuote::cornice(this, 240, 960, 1335, 4095);
     const QList<QLabel*> ruote = NomiRuote::etichette(this, 360, 1080, 975);
     for (QLabel* l : ruote)
@@ -105,27 +86,8 @@ frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
     txtvincenti = contatore(xpgroupbox1, 3, QStringLiteral("Vincenti"), QStringLiteral("txtvincenti"), 600);
     txtingioco = contatore(xpgroupbox1, 4, QStringLiteral("In gioco"), QStringLiteral("txtingioco"), 960);
 
-    Frame2 = new QGroupBox(QStringLiteral("Seleziona Metodo"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setFont(carattere(9.75, true));
-    Frame2->setGeometry(Twips::rect(8160, 120, 4335, 1455));
-    const char* const opzioni[2] = {"Tutti", "Scegli"};
-    for (int i = 0; i < 2; ++i) {
-        optSelMetodo[i] = new QRadioButton(QString::fromLatin1(opzioni[i]), Frame2);
-        optSelMetodo[i]->setObjectName(QStringLiteral("optSelMetodo_%1").arg(i));
-        optSelMetodo[i]->setProperty("Index", i);
-        optSelMetodo[i]->setFont(carattere(8.25, true));
-        optSelMetodo[i]->setGeometry(Twips::rect(120, 360 + 480 * i, 1095, 375));
-    }
-    optSelMetodo[0]->setChecked(true);
-
     // A typed name is used as it is typed, by the next check; typing runs none.
-    cmbMetodo = new ComboModificabile(Frame2, QStringLiteral("cmbMetodo"));
-    cmbMetodo->setFont(carattere(9.75, false));
-    cmbMetodo->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
-    cmbMetodo->setCurrentIndex(-1);
-    cmbMetodo->setGeometry(Twips::rect(1200, 840, 3015, 360));
-    cmbMetodo->setEnabled(false);
+    Frame2 = new SelezioneMetodo(this, Twips::rect(8160, 120, 4335, 1455), SelezioneMetodo::Caratteri::Propri);
 
     RichTextBox1 = new VisoreReport(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
@@ -139,19 +101,14 @@ frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
     // printing and the close. The cells only show the draw: a click still reaches them, Tab passes them by.
     for (NumberCell* c : m_griglia->celle())
         c->setFocusPolicy(Qt::ClickFocus);
-    ControlliFinestra::ordineTab({VScroll1, btnTrova, optSelMetodo[0], optSelMetodo[1], cmbMetodo, txtgiocabili,
-                                  txtvincenti, txtingioco, RichTextBox1, btnStampa, btnAnnulla});
+    ControlliFinestra::ordineTab({VScroll1, btnTrova, Frame2->optSelMetodo(0), Frame2->optSelMetodo(1),
+                                  Frame2->cmbMetodo(), txtgiocabili, txtvincenti, txtingioco, RichTextBox1, btnStampa,
+                                  btnAnnulla});
 
     // Setting the value or the selection from code runs the handler at once, as a change by the user does.
     connect(VScroll1, &QScrollBar::valueChanged, this, &frmMetodo::VScroll1_Change);
-    // Every click counts, also on the option already chosen; the keyboard's space and arrows click too.
-    for (int i = 0; i < 2; ++i)
-        connect(optSelMetodo[i], &QRadioButton::clicked, this, [this, i] { optSelMetodo_Click(i); });
-    connect(cmbMetodo, &QComboBox::activated, this, [this](int i) {
-        m_indiceMetodo = i;
-        cmbMetodo_Click();
-    });
-    connect(cmbMetodo->lineEdit(), &QLineEdit::textEdited, this, [this] { m_indiceMetodo = -1; });
+    connect(Frame2, &SelezioneMetodo::optSelMetodo_Click, this, &frmMetodo::optSelMetodo_Click);
+    connect(Frame2, &SelezioneMetodo::cmbMetodo_Click, this, &frmMetodo::cmbMetodo_Click);
     connect(btnAnnulla, &xpcmdbutton::Click, this, &frmMetodo::btnAnnulla_Click);
     connect(btnTrova, &xpcmdbutton::Click, this, &frmMetodo::btnTrova_Click);
     connect(btnStampa, &xpcmdbutton::Click, this, &frmMetodo::btnStampa_Click);
@@ -190,7 +147,7 @@ void frmMetodo::verifica() {
     {
         // The engine closes the report when it goes; only then is the report read back.
         clsMetodo motore;
-        r = motore.ricerca({optSelMetodo[0]->isChecked(), cmbMetodo->currentText(), m_EstrVis, m_UltimaEstr});
+        r = motore.ricerca({Frame2->tutti(), Frame2->metodo(), m_EstrVis, m_UltimaEstr});
     }
     if (!r.reportCreato || !r.archivioLetto) {
         // Nothing was checked: an earlier report must not pass for this draw's.
@@ -253,33 +210,15 @@ void frmMetodo::cmbMetodo_Click() {
     verifica();
 }
 
-void frmMetodo::selezionaPrimoMetodo() {
-    const bool cambia = m_indiceMetodo != 0;
-    m_indiceMetodo = 0;
-    cmbMetodo->setCurrentIndex(0);
-    cmbMetodo->setEditText(cmbMetodo->itemText(0));
-    if (cambia)
-        cmbMetodo_Click();
-}
-
 void frmMetodo::optSelMetodo_Click(int Index) {
-    if (Index == 0) {
-        cmbMetodo->setEnabled(false);
-    } else {
-        cmbMetodo->setEnabled(true);
-        selezionaPrimoMetodo();
-    }
+    // "Scegli" moving the box to the first method is a pick from the list, which checks once; the click checks again.
+    if (Frame2->scegli(Index))
+        cmbMetodo_Click();
     verifica();
 }
 
 void frmMetodo::btnTrova_Click() {
-    CercaEstrazione::esegui(
-        *this, VScroll1->minimum(), VScroll1->maximum(),
-        [this](int n) {
-            VScroll1->setValue(n + 1);
-            visualizza(n);
-        },
-        CercaEstrazione::AzioneData(), this);
+    cercaEstrazione();
 }
 
 void frmMetodo::btnStampa_Click() {

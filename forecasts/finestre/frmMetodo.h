@@ -4,12 +4,10 @@
 
 #include "app/archivio/vista/FinestraEstrazione.h"
 
-class ComboModificabile;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 class QScrollBar;
+class SelezioneMetodo;
 class VisoreReport;
 class xpcmdbutton;
 class xpgroupbox;
@@ -47,8 +45,6 @@ private:
     // is not told again until a check completes.
     void avvisa(const QString& testo);
     void mostraAvviso();
-    // Selects the first method of the list, as choosing "Scegli" does; the change raises cmbMetodo_Click.
-    void selezionaPrimoMetodo();
     void grigiaCelle();
 
     xpcmdbutton* btnAnnulla = nullptr;
@@ -57,16 +53,12 @@ private:
     QLineEdit* txtgiocabili = nullptr;
     QLineEdit* txtvincenti = nullptr;
     QLineEdit* txtingioco = nullptr;
-    QGroupBox* Frame2 = nullptr;
-    QRadioButton* optSelMetodo[2] = {nullptr, nullptr};
-    ComboModificabile* cmbMetodo = nullptr;
+    SelezioneMetodo* Frame2 = nullptr;
     VisoreReport* RichTextBox1 = nullptr;
     xpcmdbutton* btnStampa = nullptr;
 
     int m_EstrVis = 1;
     int m_UltimaEstr = 0;
-    // The list item the method box stands on: -1 once the user types over it, as for a list box's ListIndex.
-    int m_indiceMetodo = -1;
     QString m_avvisoInAttesa; // the warning waiting for the handler to return
     QString m_avvisoDato;     // the last warning shown, while its cause lasts
     bool m_avvisoProgrammato = false;

@@ -10,7 +10,8 @@
 
 #include <QPushButton>
 
-frmMigliore::frmMigliore(MdiFrame* frame) : ChildWindow(frame, QStringLiteral("frmMigliore")) {
+frmMigliore::frmMigliore(MdiFrame* frame, bool ModoMigliore)
+    : ChildWindow(frame, QStringLiteral("frmMigliore")), m_vincite(ModoMigliore) {
     ControlliFinestra::impostaFont(this);
     // The button lies under the viewer: only its click is of use.
     Command1 = new QPushButton(QStringLiteral("Command1"), this);
@@ -30,7 +31,6 @@ frmMigliore::frmMigliore(MdiFrame* frame) : ChildWindow(frame, QStringLiteral("f
 
 void frmMigliore::Form_Load() {
     RichTextBox1->setVisible(false);
-    m_vincite = ModoMigliore;
     setCaption(m_vincite ? QStringLiteral("Vincite Conseguite") : QStringLiteral("Previsioni ancora in gioco"));
     convenzione(8745, 5040, 1200, 2500, false);
 }

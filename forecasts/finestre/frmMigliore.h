@@ -10,11 +10,9 @@ class VisoreReport;
 class frmMigliore : public ChildWindow {
     Q_OBJECT
 public:
-    // Which report the viewer shows when it loads: Vincite.txt (true) or PrevGioco.txt (false). The statistics
-    // window sets it before it opens the viewer.
-    static inline bool ModoMigliore = false;
-
-    explicit frmMigliore(MdiFrame* frame);
+    // The viewer of Vincite.txt when ModoMigliore is true, of PrevGioco.txt when false: the statistics window says
+    // which when it opens the viewer, and the viewer shows that report for its whole life.
+    frmMigliore(MdiFrame* frame, bool ModoMigliore);
 
     void Form_Load() override;
     // Each time the viewer becomes the active child window: the report is read again.
@@ -28,5 +26,5 @@ private:
     QPushButton* Command1 = nullptr;
     VisoreReport* RichTextBox1 = nullptr;
     HostedControl m_prgbar;
-    bool m_vincite = false;
+    const bool m_vincite;
 };

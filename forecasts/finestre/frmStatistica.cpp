@@ -8,9 +8,9 @@
 #include "forecasts/core/ReportTesto.h"
 #include "forecasts/core/clsStatistica.h"
 #include "forecasts/finestre/BarraAvanzamento.h"
+#include "forecasts/finestre/SelezioneMetodo.h"
 #include "forecasts/finestre/frmMigliore.h"
 #include "platform/core/Twips.h"
-#include "platform/finestre/ComboModificabile.h"
 #include "platform/finestre/ControlliFinestra.h"
 #include "platform/finestre/DatePicker.h"
 #include "platform/finestre/MessageBox.h"
@@ -19,26 +19,15 @@
 #include "platform/finestre/VisoreReport.h"
 #include "skin/xpcmdbutton.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGroupBox>
-#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QRadioButton>
 
 namespace {
 const QString Attenzione = QStringLiteral("Attenzione");
 const QString MascheraCampi = QStringLiteral("####");
 constexpr qint32 NonTrovata = ArchivioEstr::Slot + 1;
-
-QLabel* etichetta(QWidget* contenitore, const QString& nome, const QString& testo, const QRect& posto) {
-    auto* l = new QLabel(testo, contenitore);
-    l->setObjectName(nome);
-    l->setGeometry(posto);
-    return l;
-}
 } // namespace
 
 // The run's hold on the window: it drives the window while the window is open and nothing once it has gone,
@@ -132,13 +121,12 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
     setCaption(QStringLiteral("Statistica"));
     ControlliFinestra::impostaFont(this);
 
-    Frame1 = new QGroupBox(QStringLiteral("Opzioni di Ricerca"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Twips::rect(120, 120, 5655, 1575));
-    etichetta(Frame1, QStringLiteral("Label2_5"), QStringLiteral("Data inizio ricerca:"),
-              Twips::rect(120, 480, 2055, 255));
-    etichetta(Frame1, QStringLiteral("Label2_0"), QStringLiteral("Data fine ricerca:"),
-              Twips::rect(120, 960, 2055, 255));
+    Frame1 = ControlliFinestra::cornice(this, QStringLiteral("Frame1"), QStringLiteral("Opzioni di Ricerca"),
+                                        Twips::rect(120, 120, 5655, 1575));
+    ControlliFinestra::etichetta(Frame1, QStringLiteral("Label2_5"), QStringLiteral("Data inizio ricerca:"),
+                                 Twips::rect(120, 480, 2055, 255));
+    ControlliFinestra::etichetta(Frame1, QStringLiteral("Label2_0"), QStringLiteral("Data fine ricerca:"),
+                                 Twips::rect(120, 960, 2055, 255));
     DTInizio = new DatePicker(Frame1);
     DTInizio->setObjectName(QStringLiteral("DTInizio"));
     DTInizio->setGeometry(Twips::rect(2280, 360, 1335, 375));
@@ -153,8 +141,10 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
     // would otherwise overwrite the typed range at the user's next click.
     connect(DTInizio, &DatePicker::LostFocus, this, &frmStatistica::DTInizio_LostFocus);
     connect(DTFine, &DatePicker::LostFocus, this, &frmStatistica::DTFine_LostFocus);
-    etichetta(Frame1, QStringLiteral("Label4"), QStringLiteral("Es.N."), Twips::rect(3720, 480, 615, 255));
-    etichetta(Frame1, QStringLiteral("Label5"), QStringLiteral("Es.N."), Twips::rect(3720, 960, 615, 255));
+    ControlliFinestra::etichetta(Frame1, QStringLiteral("Label4"), QStringLiteral("Es.N."),
+                                 Twips::rect(3720, 480, 615, 255));
+    ControlliFinestra::etichetta(Frame1, QStringLiteral("Label5"), QStringLiteral("Es.N."),
+                                 Twips::rect(3720, 960, 615, 255));
     for (int k = 0; k < 2; ++k) {
         txtestr[k] = new NumberCell(Frame1);
         txtestr[k]->setObjectName(QStringLiteral("txtestr_%1").arg(k));
@@ -165,24 +155,9 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
         txtestr[k]->setGeometry(Twips::rect(4440, k == 0 ? 480 : 960, 615, 255));
     }
 
-    Frame2 = new QGroupBox(QStringLiteral("Seleziona Metodo"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(Twips::rect(5880, 120, 4335, 1575));
-    const char* const opzioni[2] = {"Tutti", "Scegli"};
-    for (int k = 0; k < 2; ++k) {
-        optSelMetodo[k] = new QRadioButton(QString::fromLatin1(opzioni[k]), Frame2);
-        optSelMetodo[k]->setObjectName(QStringLiteral("optSelMetodo_%1").arg(k));
-        optSelMetodo[k]->setProperty("Index", k);
-        optSelMetodo[k]->setGeometry(Twips::rect(120, k == 0 ? 360 : 840, 1095, 375));
-        connect(optSelMetodo[k], &QRadioButton::clicked, this, [this, k] { optSelMetodo_Click(k); });
-    }
-    optSelMetodo[0]->setChecked(true);
-    // The run reads the name as typed.
-    cmbMetodo = new ComboModificabile(Frame2, QStringLiteral("cmbMetodo"));
-    cmbMetodo->setAccessibleName(QStringLiteral("Metodo"));
-    cmbMetodo->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
-    cmbMetodo->setGeometry(Twips::rect(1200, 840, 3015, 360));
-    cmbMetodo->setEnabled(false);
+    // The run reads the name as typed; a pick from the list runs nothing.
+    Frame2 = new SelezioneMetodo(this, Twips::rect(5880, 120, 4335, 1575), SelezioneMetodo::Caratteri::DellaFinestra);
+    connect(Frame2, &SelezioneMetodo::optSelMetodo_Click, this, &frmStatistica::optSelMetodo_Click);
 
     RichTextBox1 = new VisoreReport(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
@@ -215,8 +190,9 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
 
     // The date pickers come before the range fields they write into, so that Tab from the fields, where the user
     // starts, goes on to the methods and the buttons without passing a picker, which would rewrite a field on leaving.
-    ControlliFinestra::ordineTab({DTInizio, DTFine, txtestr[0], txtestr[1], optSelMetodo[0], optSelMetodo[1], cmbMetodo,
-                                  RichTextBox1, btnElabora, btnStop, btnVincite, btnPrev, btnStampa, btnCancella});
+    ControlliFinestra::ordineTab({DTInizio, DTFine, txtestr[0], txtestr[1], Frame2->optSelMetodo(0),
+                                  Frame2->optSelMetodo(1), Frame2->cmbMetodo(), RichTextBox1, btnElabora, btnStop,
+                                  btnVincite, btnPrev, btnStampa, btnCancella});
 }
 
 void frmStatistica::Form_Load() {
@@ -280,12 +256,8 @@ void frmStatistica::DTFine_LostFocus() {
 }
 
 void frmStatistica::optSelMetodo_Click(int Index) {
-    if (Index == 1) {
-        cmbMetodo->setEnabled(true);
-        cmbMetodo->setCurrentIndex(0);
-    } else {
-        cmbMetodo->setEnabled(false);
-    }
+    // No run starts: the choice is read when one does.
+    Frame2->scegli(Index);
 }
 
 std::optional<qint16> frmStatistica::leggiCampo(NumberCell* campo, bool inizio) {
@@ -337,9 +309,9 @@ void frmStatistica::btnElabora_Click() {
     }
 
     DatiStatistica dati;
-    dati.tutti = optSelMetodo[0]->isChecked();
-    dati.metodo = cmbMetodo->currentText();
-    dati.NumMetodo = Globals::NumMetodo;
+    dati.tutti = Frame2->tutti();
+    dati.metodo = Frame2->metodo();
+    dati.NumMetodo = m_NumMetodo;
     dati.UltimaEstr = m_UltimaEstr;
 
     m_prgbar.setVisible(true);
@@ -392,13 +364,12 @@ void frmStatistica::btnStop_Click() {
 }
 
 void frmStatistica::apriVisore(bool vincite) {
-    frmMigliore::ModoMigliore = vincite;
     MdiFrame* f = frame();
     if (!f)
         return;
     if (ChildWindow* aperto = f->figlio(QStringLiteral("frmMigliore")))
         aperto->Unload();
-    f->mostraFiglio(QStringLiteral("frmMigliore"), [f] { return new frmMigliore(f); });
+    f->mostraFiglio(QStringLiteral("frmMigliore"), [f, vincite] { return new frmMigliore(f, vincite); });
 }
 
 void frmStatistica::btnVincite_Click() {

@@ -10,9 +10,8 @@
 
 class DatePicker;
 class NumberCell;
-class ComboModificabile;
 class QGroupBox;
-class QRadioButton;
+class SelezioneMetodo;
 class VisoreReport;
 class xpcmdbutton;
 
@@ -22,6 +21,11 @@ public:
     explicit frmStatistica(MdiFrame* frame);
 
     void Form_Load() override;
+
+    // The frame's method number, which it passes each time it shows the window; the next run reads it, and only
+    // number 1 computes. 0 until the frame passes one.
+    void setNumMetodo(qint16 NumMetodo) { m_NumMetodo = NumMetodo; }
+    qint16 NumMetodo() const { return m_NumMetodo; }
 
     // The first archived draw of the date as the search by date places it: the first slot of the century, from
     // there of the two-digit year, from there of the month, then on while the day is below the wanted one and
@@ -63,12 +67,10 @@ private:
     void apriVisore(bool vincite);
 
     QGroupBox* Frame1 = nullptr;
-    QGroupBox* Frame2 = nullptr;
+    SelezioneMetodo* Frame2 = nullptr;
     DatePicker* DTInizio = nullptr;
     DatePicker* DTFine = nullptr;
     NumberCell* txtestr[2] = {nullptr, nullptr};
-    QRadioButton* optSelMetodo[2] = {nullptr, nullptr};
-    ComboModificabile* cmbMetodo = nullptr;
     VisoreReport* RichTextBox1 = nullptr;
     xpcmdbutton* btnElabora = nullptr;
     xpcmdbutton* btnStop = nullptr;
@@ -80,6 +82,7 @@ private:
 
     qint32 m_UltimaEstr = 0;
     qint16 m_UltimaEstrI = 0;
+    qint16 m_NumMetodo = 0;
     AvvisoArchivio m_avvisoArchivio;
     bool m_Interrompi = false;
     bool m_inCorso = false;

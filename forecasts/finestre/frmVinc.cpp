@@ -1,13 +1,12 @@
 // The winners window.
 #include "forecasts/finestre/frmVinc.h"
 
+#include "forecasts/finestre/SelezioneMetodo.h"
 #include "platform/core/Twips.h"
-#include "platform/finestre/ComboModificabile.h"
 #include "platform/finestre/ControlliFinestra.h"
 #include "platform/finestre/UpDown.h"
 #include "platform/finestre/VisoreReport.h"
 
-#include <QGroupBox>
 #include <QLineEdit>
 
 namespace {
@@ -27,19 +26,15 @@ FinestraScansione::Disposizione disposizione() {
 } // namespace
 
 frmVinc::frmVinc(MdiFrame* frame) : FinestraScansione(frame, QStringLiteral("frmVinc"), disposizione()) {
-    Frame1 = new QGroupBox(QStringLiteral("Ultime Estrazioni da Considerare"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Twips::rect(4680, 240, 2895, 1455));
+    Frame1 =
+        ControlliFinestra::cornice(this, QStringLiteral("Frame1"), QStringLiteral("Ultime Estrazioni da Considerare"),
+                                   Twips::rect(4680, 240, 2895, 1455));
 
-    txtColpi = new QLineEdit(QStringLiteral("1"), Frame1);
-    txtColpi->setObjectName(QStringLiteral("txtColpi"));
-    QFont f = font();
-    f.setPointSizeF(9.75);
-    f.setBold(true);
-    txtColpi->setFont(f);
+    txtColpi = ControlliFinestra::casella(Frame1, QStringLiteral("txtColpi"), Twips::rect(720, 720, 360, 405));
+    txtColpi->setText(QStringLiteral("1"));
+    txtColpi->setFont(ControlliFinestra::carattere(9.75, true));
     txtColpi->setAlignment(Qt::AlignCenter);
     txtColpi->setReadOnly(true); // only the spinner changes N
-    txtColpi->setGeometry(Twips::rect(720, 720, 360, 405));
 
     UpDown1 = new UpDown(Frame1);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
@@ -51,7 +46,7 @@ frmVinc::frmVinc(MdiFrame* frame) : FinestraScansione(frame, QStringLiteral("frm
     connect(UpDown1, &UpDown::Change, this, &frmVinc::UpDown1_Change);
 
     // N beside the method choice, before the report and the buttons.
-    ControlliFinestra::ordineTab({cmbMetodo, txtColpi, UpDown1, RichTextBox1});
+    ControlliFinestra::ordineTab({Frame2->cmbMetodo(), txtColpi, UpDown1, RichTextBox1});
 }
 
 void frmVinc::UpDown1_Change() {

@@ -4,6 +4,7 @@
 
 #include "forecasts/finestre/FinestraScansione.h"
 
+class QGroupBox;
 class QLineEdit;
 class UpDown;
 

@@ -3,27 +3,56 @@
 
 #include "platform/core/Twips.h"
 
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace ControlliFinestra {
 
-void impostaFont(QWidget* finestra) {
+QFont carattere(qreal punti, bool grassetto) {
     QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    finestra->setFont(f);
+    f.setPointSizeF(punti);
+    f.setBold(grassetto);
+    return f;
 }
 
-QLabel* etichetta(QWidget* finestra, const QString& nome, const QString& testo, const QRect& posto, bool grande) {
-    auto* l = new QLabel(testo, finestra);
+void impostaFont(QWidget* finestra) {
+    finestra->setFont(carattere(8.25));
+}
+
+QLabel* etichetta(QWidget* contenitore, const QString& nome, const QString& testo, const QRect& posto) {
+    auto* l = new QLabel(testo, contenitore);
     l->setObjectName(nome);
-    QFont f = finestra->font();
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(posto);
+    return l;
+}
+
+QLabel* etichetta(QWidget* contenitore, const QString& nome, const QString& testo, const QRect& posto, bool grande) {
+    auto* l = new QLabel(testo, contenitore);
+    l->setObjectName(nome);
+    QFont f = contenitore->font();
     f.setBold(true);
     if (grande)
         f.setPointSize(12);
     l->setFont(f);
     l->setGeometry(posto);
     return l;
+}
+
+QGroupBox* cornice(QWidget* contenitore, const QString& nome, const QString& caption, const QRect& posto) {
+    auto* f = new QGroupBox(caption, contenitore);
+    f->setObjectName(nome);
+    f->setGeometry(posto);
+    return f;
+}
+
+QLineEdit* casella(QWidget* contenitore, const QString& nome, const QRect& posto) {
+    auto* t = new QLineEdit(contenitore);
+    t->setObjectName(nome);
+    t->setGeometry(posto);
+    return t;
 }
 
 void ordineTab(std::initializer_list<QWidget*> controlli) {

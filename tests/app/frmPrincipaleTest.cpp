@@ -131,22 +131,22 @@ TEST_F(frmPrincipaleTest, DropDownItemClosesEverythingSetsNumMetodoAndLoadsAFres
     const int loads = g_loads;
 
     frame->findChild<QAction*>("NumPrev6")->trigger();
-    EXPECT_EQ(Globals::NumMetodo, 7);
+    EXPECT_EQ(frame->NumMetodo(), 7);
     EXPECT_EQ(aperte(), QStringList{"frmMetodo"});
     EXPECT_NE(frame->figlio("frmMetodo"), first);
     EXPECT_EQ(g_loads, loads + 1);
 
     frame->Toolbar1_ButtonMenuClick("NumStat9");
-    EXPECT_EQ(Globals::NumMetodo, 10);
+    EXPECT_EQ(frame->NumMetodo(), 10);
     EXPECT_EQ(aperte(), QStringList{"frmStatistica"});
     frame->Toolbar1_ButtonMenuClick("NumPrev");
-    EXPECT_EQ(Globals::NumMetodo, 1);
+    EXPECT_EQ(frame->NumMetodo(), 1);
     frame->Toolbar1_ButtonMenuClick("NumPrev10"); // not a key of the toolbar
-    EXPECT_EQ(Globals::NumMetodo, 1);
+    EXPECT_EQ(frame->NumMetodo(), 1);
 }
 
 TEST_F(frmPrincipaleTest, MenuBringsAnOpenWindowToTheFrontWithoutReloading) {
-    Globals::NumMetodo = 4;
+    frame->ApriMetodo4();
     clickMenu("mnuMetodi");
     clickMenu("mnu1Inserisci");
     EXPECT_EQ(aperte(), QStringList{"frmInserisci"});
@@ -157,27 +157,27 @@ TEST_F(frmPrincipaleTest, MenuBringsAnOpenWindowToTheFrontWithoutReloading) {
     clickMenu("mnuMetodi");
     EXPECT_EQ(frame->figlio("frmMetodo"), w);
     EXPECT_EQ(g_loads, loads);
-    EXPECT_EQ(Globals::NumMetodo, 4);
+    EXPECT_EQ(frame->NumMetodo(), 4);
     EXPECT_EQ(frame->area()->activeSubWindow(), w->subWindow());
 }
 
 TEST_F(frmPrincipaleTest, SettingsSetByMenuAndButtons) {
     frame->Toolbar1_ButtonClick("Morvek1");
-    EXPECT_EQ(Globals::NumMetodo, 0) << "the plain button leaves NumMetodo alone";
+    EXPECT_EQ(frame->NumMetodo(), 0) << "the plain button leaves NumMetodo alone";
     clickMenu("mnu1metodo1");
-    EXPECT_EQ(Globals::NumMetodo, 1);
+    EXPECT_EQ(frame->NumMetodo(), 1);
     clickMenu("mnuGestione22");
-    EXPECT_TRUE(Globals::ModificaPrev);
+    EXPECT_TRUE(frame->ModificaPrev());
     EXPECT_EQ(aperte(), QStringList{"frmInsPrev"});
     clickMenu("mnuGestione21");
-    EXPECT_FALSE(Globals::ModificaPrev);
+    EXPECT_FALSE(frame->ModificaPrev());
 
     frame->ApriMetodo(5);
-    EXPECT_EQ(Globals::NumMetodo, 5);
+    EXPECT_EQ(frame->NumMetodo(), 5);
     frame->ApriStatistica10();
-    EXPECT_EQ(Globals::NumMetodo, 10);
+    EXPECT_EQ(frame->NumMetodo(), 10);
     frame->ApriMetodo2Diretto();
-    EXPECT_EQ(Globals::NumMetodo, 2);
+    EXPECT_EQ(frame->NumMetodo(), 2);
 }
 
 TEST_F(frmPrincipaleTest, DropDownFaceDoesNothingAndInfoClosesEveryChild) {

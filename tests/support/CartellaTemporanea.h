@@ -13,8 +13,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_dir.isValid());
         Globals::setCartellaProgramma(m_dir.path());
-        Globals::NumMetodo = 0;
-        Globals::ModificaPrev = false;
     }
     void TearDown() override { Globals::setCartellaProgramma(QString()); }
 

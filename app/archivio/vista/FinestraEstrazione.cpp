@@ -1,6 +1,9 @@
 // The draw windows' side of the window contract.
 #include "app/archivio/vista/FinestraEstrazione.h"
 
+#include "app/archivio/vista/CercaEstrazione.h"
+#include "platform/core/Twips.h"
+#include "platform/finestre/ControlliFinestra.h"
 #include "platform/finestre/SegnoFuoco.h"
 
 #include <QLabel>
@@ -20,6 +23,36 @@ QScrollBar* FinestraEstrazione::creaVScroll1(QWidget* contenitore, const QRect& 
     VScroll1->setFocusPolicy(Qt::StrongFocus);
     SegnoFuoco::segui(VScroll1);
     return VScroll1;
+}
+
+void FinestraEstrazione::cercaEstrazione() {
+    CercaEstrazione::esegui(
+        *this, VScroll1->minimum(), VScroll1->maximum(),
+        [this](int n) {
+            VScroll1->setValue(n + 1);
+            visualizza(n);
+        },
+        CercaEstrazione::AzioneData(), this);
+}
+
+void FinestraEstrazione::creaRigaEstrazione(QWidget* contenitore, int left, int top, bool grande) {
+    using ControlliFinestra::etichetta;
+    const auto posto = [left, top](int da, int width) { return Twips::rect(left + da, top, width, 375); };
+    const QString Label1 = QStringLiteral("Estrazione n°");
+    const QString Label13 = QStringLiteral("del");
+    if (grande) {
+        etichetta(contenitore, QStringLiteral("Label1"), Label1, posto(0, 1695), true);
+        etichetta(contenitore, QStringLiteral("Label13"), Label13, posto(2520, 495), true);
+    } else {
+        etichetta(contenitore, QStringLiteral("Label1"), Label1, posto(0, 1695));
+        etichetta(contenitore, QStringLiteral("Label13"), Label13, posto(2520, 495));
+    }
+    lblnestr = etichetta(contenitore, QStringLiteral("lblnestr"), QString(), posto(1800, 615), grande);
+    lbldataestrLbl = etichetta(contenitore, QStringLiteral("lbldataestr"), QString(), posto(3120, 1455), grande);
+    if (!grande) {
+        lblnestr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        lbldataestrLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
 }
 
 void FinestraEstrazione::setLblnestr(const QString& t) {

@@ -42,6 +42,13 @@ protected:
     // The draw browser at `posto` in `contenitore`: Min 1, Max 1, small change 1, large change 10. It takes the
     // focus with Tab and a click, and its arrow keys, Page Up/Down, Home and End change the value as the mouse does.
     QScrollBar* creaVScroll1(QWidget* contenitore, const QRect& posto);
+    // Asks for a draw with the find dialog: a number accepted moves the browser there, which runs its change, and
+    // the draw is shown once more; a date is looked up by the archive store, which moves the browser.
+    void cercaEstrazione();
+    // The draw line in `contenitore`, from `left` at `top` (twips): "Estrazione n°", lblnestr (the index), "del",
+    // lbldataestr (the date). `grande`: all four bold at 12 points; otherwise the two captions in the container's
+    // font and the index and the date in its bold, all four at the top left.
+    void creaRigaEstrazione(QWidget* contenitore, int left, int top, bool grande);
 
     // Made by each window where its layout puts them.
     QLabel* lblnestr = nullptr;

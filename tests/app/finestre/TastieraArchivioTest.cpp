@@ -270,7 +270,6 @@ TEST_F(TastieraArchivioTest, EveryMenuOpensFromAnEmptyCell) {
         frame->chiudiFigli();
         // A command picked by its Alt key stays lit on the bar for a moment.
         ASSERT_TRUE(QTest::qWaitFor([&] { return !frame->menuBar()->activeAction(); }, 1000));
-        Globals::NumMetodo = 0;
         DialogSeam::azzera();
         frame->findChild<QAction*>("mnu1Inserisci")->trigger();
         QTest::qWait(5);
@@ -290,7 +289,7 @@ TEST_F(TastieraArchivioTest, EveryMenuOpensFromAnEmptyCell) {
         EXPECT_EQ(aperta<frmInserisci>(), nullptr) << "the window opened closed the entry window";
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     }
-    EXPECT_EQ(Globals::ModificaPrev, false);
+    EXPECT_EQ(frame->ModificaPrev(), false);
     EXPECT_EQ(archivio().conta(), N) << "nothing was saved on the way";
 }
 

@@ -26,8 +26,8 @@ struct Finestra {
 };
 
 const Finestra Finestre[] = {
-    {"mnuMetodi", "frmMetodo", "optSelMetodo_1"}, {"mnuUtility1", "frmPrev", "optSelMetodo1"},
-    {"mnuUtility2", "frmVinc", "optSelMetodo1"},  {"mnu1metodo1", "frmStatistica", "optSelMetodo_1"},
+    {"mnuMetodi", "frmMetodo", "optSelMetodo_1"}, {"mnuUtility1", "frmPrev", "optSelMetodo_1"},
+    {"mnuUtility2", "frmVinc", "optSelMetodo_1"}, {"mnu1metodo1", "frmStatistica", "optSelMetodo_1"},
     {"mnuGestione22", "frmInsPrev", nullptr},
 };
 
@@ -94,5 +94,40 @@ TEST_F(CaselleMetodoTest, WhatIsTypedStaysAsTypedAndEnterRunsNothing) {
             EXPECT_EQ(previsioni->count(), 0) << "no method was picked, so no forecast is listed";
         }
         EXPECT_FALSE(QFileInfo::exists(percorso("Metodi/metodo 2.dat")));
+    }
+}
+
+// The one "Seleziona Metodo" group of the windows that choose between all methods and one: "Scegli" enables the box
+// and puts the first method in it, also over a name typed before; "Tutti" disables the box and leaves it as it is.
+TEST_F(CaselleMetodoTest, ScegliPutsTheFirstMethodBackOverATypedName) {
+    for (const Finestra& f : Finestre) {
+        if (!f.scegli)
+            continue;
+        SCOPED_TRACE(f.nome);
+        frame->findChild<QAction*>(f.voce)->trigger();
+        QWidget* w = frame->figlio(QString::fromLatin1(f.nome));
+        ASSERT_NE(w, nullptr);
+        auto* tutti = w->findChild<QRadioButton*>("optSelMetodo_0");
+        auto* scegli = w->findChild<QRadioButton*>(f.scegli);
+        auto* box = w->findChild<QComboBox*>("cmbMetodo");
+        ASSERT_TRUE(tutti && scegli && box);
+        EXPECT_EQ(box->parentWidget()->objectName(), QStringLiteral("Frame2"));
+        EXPECT_EQ(scegli->property("Index").toInt(), 1);
+        EXPECT_TRUE(tutti->isChecked());
+        EXPECT_FALSE(box->isEnabled());
+
+        const auto clic = [](QRadioButton* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2)); };
+        clic(scegli);
+        ASSERT_TRUE(box->isEnabled());
+        EXPECT_EQ(box->currentText(), QStringLiteral("Metodo 1"));
+        digita(box, "Altro");
+        QTest::keyClick(box, Qt::Key_Tab);
+        clic(tutti);
+        EXPECT_FALSE(box->isEnabled());
+        EXPECT_EQ(box->currentText(), QStringLiteral("Altro"));
+        clic(scegli);
+        EXPECT_TRUE(box->isEnabled());
+        EXPECT_EQ(box->currentText(), QStringLiteral("Metodo 1"));
+        EXPECT_EQ(box->currentIndex(), 0);
     }
 }

@@ -233,11 +233,11 @@ TEST_F(TastieraPrevisioniTest, InPlayScanWithScegliByKeys) {
     menu(Qt::Key_U, {Qt::Key_Return});
     auto* w = aperta<frmPrev>();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(nomeFuoco(), QStringLiteral("optSelMetodo0"));
+    ASSERT_EQ(nomeFuoco(), QStringLiteral("optSelMetodo_0"));
     EXPECT_TRUE(report("PrevGioco.txt").contains(" Metodo: Metodo 2\r\n"));
 
     tasto(Qt::Key_Down);
-    EXPECT_EQ(nomeFuoco(), QStringLiteral("optSelMetodo1"));
+    EXPECT_EQ(nomeFuoco(), QStringLiteral("optSelMetodo_1"));
     QByteArray r = report("PrevGioco.txt");
     EXPECT_TRUE(r.contains(" Metodo: Metodo 1\r\n")) << r.toStdString();
     EXPECT_FALSE(r.contains("Metodo 2"));
@@ -261,9 +261,9 @@ TEST_F(TastieraPrevisioniTest, WinnersScanWithScegliByKeys) {
     auto* w = aperta<frmVinc>();
     ASSERT_NE(w, nullptr);
     tasto(Qt::Key_Tab);
-    tabFino("optSelMetodo0");
+    tabFino("optSelMetodo_0");
     tasto(Qt::Key_Down);
-    EXPECT_TRUE(controllo<QRadioButton>(w, "optSelMetodo1")->isChecked());
+    EXPECT_TRUE(controllo<QRadioButton>(w, "optSelMetodo_1")->isChecked());
     EXPECT_TRUE(controllo<QWidget>(w, "lblPrev")->isVisible());
     EXPECT_FALSE(controllo<QWidget>(w, "btnStampa")->isEnabled());
 
@@ -296,7 +296,7 @@ TEST_F(TastieraPrevisioniTest, StatisticsRunStoppedRestartedAndViewedByKeys) {
     tasto(Qt::Key_Return);
     auto* w = aperta<frmStatistica>();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(Globals::NumMetodo, 1);
+    EXPECT_EQ(w->NumMetodo(), 1);
     ASSERT_EQ(nomeFuoco(), QStringLiteral("txtestr_0")) << "the user begins in the first range field";
     // The end picker comes just before; the menu bar visited from it and left with Escape is no leaving the picker,
     // which would write the index of its date (here none: 15001) into the end field.

@@ -420,10 +420,17 @@ TEST_F(frmInsPrevTest, EditModeSaveReplacesTheChosenForecastOnly) {
     EXPECT_EQ(r.byte(3, R::RigaData, 3), 19);
     EXPECT_EQ(r.estrazione(4), 4);
 
-    // The fresh window keeps the edit mode even when the frame's setting has changed meanwhile.
-    Globals::ModificaPrev = false;
+    // The fresh window keeps the edit mode, also when the frame then passes the create mode to it: the menu's
+    // "Crea Previsione" only brings the open editor to the front.
     prendi();
     EXPECT_TRUE(w->modifica());
+    const QPointer<frmInsPrev> riaperta = w;
+    frame->findChild<QAction*>("mnuGestione21")->trigger();
+    EXPECT_FALSE(frame->ModificaPrev());
+    prendi();
+    EXPECT_EQ(w, riaperta);
+    EXPECT_TRUE(w->modifica());
+    EXPECT_EQ(w->Caption(), QStringLiteral("Modifica Previsione"));
     EXPECT_TRUE(c<xpcmdbutton>("btnElimina")->isVisible());
 }
 

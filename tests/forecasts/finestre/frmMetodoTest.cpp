@@ -562,14 +562,14 @@ TEST_F(frmMetodoTest, EveryWayOfTheFrameOpensTheWindow) {
         SCOPED_TRACE(via.nome);
         frame->chiudiFigli();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Globals::NumMetodo = 0;
+        const qint16 prima = frame->NumMetodo();
         QFile::remove(percorso("Esiti.txt"));
         via.apri();
         auto* m = frame->figlio<frmMetodo>();
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->EstrVis(), 25);
         EXPECT_TRUE(QFileInfo::exists(percorso("Esiti.txt"))) << "loaded and checked";
-        EXPECT_EQ(Globals::NumMetodo, via.numMetodo < 0 ? 0 : via.numMetodo);
+        EXPECT_EQ(frame->NumMetodo(), via.numMetodo < 0 ? prima : via.numMetodo);
     }
 }
 

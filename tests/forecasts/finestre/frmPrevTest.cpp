@@ -55,8 +55,8 @@ protected:
         EXPECT_FALSE(controllo<QWidget>(w, "btnStampa")->isEnabled());
         EXPECT_FALSE(w->prgbar().Visible());
     }
-    void scegli(frmPrev* w) { clic(w, "optSelMetodo1"); }
-    void tutti(frmPrev* w) { clic(w, "optSelMetodo0"); }
+    void scegli(frmPrev* w) { clic(w, "optSelMetodo_1"); }
+    void tutti(frmPrev* w) { clic(w, "optSelMetodo_0"); }
 };
 
 TEST_F(frmPrevTest, OpeningScansAllMethodsOnceAndShowsTheReport) {
@@ -68,7 +68,7 @@ TEST_F(frmPrevTest, OpeningScansAllMethodsOnceAndShowsTheReport) {
     mostraReport(w);
     EXPECT_EQ(w->prgbar().leggi("Max").toInt(), 3);
     EXPECT_EQ(w->prgbar().leggi("Value").toInt(), 3);
-    EXPECT_TRUE(controllo<QRadioButton>(w, "optSelMetodo0")->isChecked());
+    EXPECT_TRUE(controllo<QRadioButton>(w, "optSelMetodo_0")->isChecked());
     EXPECT_FALSE(controllo<QComboBox>(w, "cmbMetodo")->isEnabled());
     EXPECT_FALSE(controllo<QPushButton>(w, "btnCerca")->isVisible());
 
@@ -76,8 +76,8 @@ TEST_F(frmPrevTest, OpeningScansAllMethodsOnceAndShowsTheReport) {
         const char* nome;
         QRect posto;
     } posti[] = {
-        {"Frame2", Twips::rect(1200, 240, 4335, 1455)},       {"optSelMetodo0", Twips::rect(120, 360, 1095, 375)},
-        {"optSelMetodo1", Twips::rect(120, 840, 1095, 375)},  {"cmbMetodo", Twips::rect(1200, 840, 3015, 360)},
+        {"Frame2", Twips::rect(1200, 240, 4335, 1455)},       {"optSelMetodo_0", Twips::rect(120, 360, 1095, 375)},
+        {"optSelMetodo_1", Twips::rect(120, 840, 1095, 375)}, {"cmbMetodo", Twips::rect(1200, 840, 3015, 360)},
         {"RichTextBox1", Twips::rect(120, 1800, 7335, 4095)}, {"lblPrev", Twips::rect(360, 3600, 6975, 735)},
         {"btnCancella", Twips::rect(1680, 6120, 1335, 375)},  {"btnStampa", Twips::rect(3480, 6120, 1455, 375)},
         {"prgbar", Twips::rect(5040, 6120, 2415, 255)},       {"btnCerca", Twips::rect(120, 6120, 855, 375)},

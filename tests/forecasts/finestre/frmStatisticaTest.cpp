@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 
 namespace {
@@ -386,21 +387,55 @@ TEST_F(frmStatisticaTest, ClosingTheProgramDuringTheRunEndsIt) {
 TEST_F(frmStatisticaTest, TheFrameOpensTheWindowWithItsMethodNumber) {
     ASSERT_TRUE(archivio.scrivi().ok);
     frame->ApriStatistica7();
-    EXPECT_EQ(Globals::NumMetodo, 7);
+    EXPECT_EQ(frame->NumMetodo(), 7);
     w = frame->figlio<frmStatistica>();
     ASSERT_NE(w, nullptr);
     frame->Toolbar1_ButtonClick(QStringLiteral("Morvek1"));
     EXPECT_EQ(frame->figlio<frmStatistica>(), w) << "an open window only comes to the front";
-    EXPECT_EQ(Globals::NumMetodo, 7);
+    EXPECT_EQ(frame->NumMetodo(), 7);
     frame->findChild<QAction*>("mnu1metodo1")->trigger();
-    EXPECT_EQ(Globals::NumMetodo, 1);
+    EXPECT_EQ(frame->NumMetodo(), 1);
+}
+
+// The frame hands the window its method number each time it shows it: a window already open runs with the number
+// the frame last passed, and only number 1 computes.
+TEST_F(frmStatisticaTest, AnOpenWindowRunsWithTheNumberTheFrameLastPassedIt) {
+    salvaMetodo("Metodo 1", {ambata(1000, 5, 86)});
+    ASSERT_TRUE(archivio.scrivi().ok);
+    const struct {
+        const char* via;
+        std::function<void()> apri;
+        bool stessa; // the window already open, brought to the front
+        int numero;  // the number the window runs with
+    } passi[] = {
+        {"menu \"&Statistica\"", [&] { frame->findChild<QAction*>("mnu1metodo1")->trigger(); }, false, 1},
+        {"ApriStatistica3", [&] { frame->ApriStatistica3(); }, true, 3},
+        {"button Morvek1", [&] { frame->findChild<QToolButton*>("Morvek1")->click(); }, true, 3},
+        {"menu \"&Statistica\" again", [&] { frame->findChild<QAction*>("mnu1metodo1")->trigger(); }, true, 1},
+        {"item NumStat2", [&] { frame->findChild<QAction*>("NumStat2")->trigger(); }, false, 3},
+        {"ApriStatistica1", [&] { frame->ApriStatistica1(); }, true, 1},
+    };
+    for (const auto& p : passi) {
+        SCOPED_TRACE(p.via);
+        const QPointer<frmStatistica> prima = w;
+        p.apri();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w = frame->figlio<frmStatistica>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w == prima, p.stessa);
+        EXPECT_EQ(w->NumMetodo(), p.numero);
+        elabora("1000", "1005");
+        const QByteArray stat = leggi("Stat.txt");
+        EXPECT_TRUE(stat.contains(p.numero == 1 ? "Previsioni Giocabili: 1\r\n" : "Previsioni Giocabili: 0\r\n"))
+            << stat.toStdString();
+    }
 }
 
 TEST_F(frmStatisticaTest, OtherMethodNumbersFromTheToolbarEvaluateNothing) {
     salvaMetodo("Metodo 1", {ambata(1000, 5, 86)});
     ASSERT_TRUE(archivio.scrivi().ok);
     frame->Toolbar1_ButtonMenuClick(QStringLiteral("NumStat2"));
-    EXPECT_EQ(Globals::NumMetodo, 3);
+    EXPECT_EQ(frame->NumMetodo(), 3);
     w = frame->figlio<frmStatistica>();
     ASSERT_NE(w, nullptr);
     elabora("1000", "1005");

@@ -103,7 +103,7 @@ TEST_F(frmVincTest, EverySpinnerChangeScansWithTheNewN) {
 }
 
 TEST_F(frmVincTest, NoWinnerShowsTheLabelAndNothingToPrint) {
-    clic(w, "optSelMetodo1"); // Metodo 1 has no winner
+    clic(w, "optSelMetodo_1"); // Metodo 1 has no winner
     EXPECT_EQ(scansioni, 2);
     EXPECT_EQ(report("Vincenti.txt"), QByteArray());
     EXPECT_TRUE(QFileInfo::exists(percorso("Vincenti.txt")));
@@ -113,7 +113,7 @@ TEST_F(frmVincTest, NoWinnerShowsTheLabelAndNothingToPrint) {
 }
 
 TEST_F(frmVincTest, ATypedNameIsScannedAtTheNextSpinnerChange) {
-    clic(w, "optSelMetodo1");
+    clic(w, "optSelMetodo_1");
     auto* cmb = controllo<QComboBox>(w, "cmbMetodo");
     cmb->lineEdit()->selectAll();
     QTest::keyClicks(cmb->lineEdit(), " Metodo 2");
