@@ -2,7 +2,7 @@
 #include "forecasts/core/ScansioneGestione.h"
 
 #include "app/archivio/Globals.h"
-#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/PercorsoPrevisioni.h"
 #include "forecasts/core/TestiEsito.h"
 
 ScansioneGestione::ScansioneGestione() : m_archivio(ArchivioEstr::carica(&m_erroreArchivio).value_or(ArchivioEstr())) {}
@@ -51,28 +51,34 @@ RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormS
     }
     m_regole.emplace(m_archivio, m_ultimaEstr);
 
-    const QString cartella = CartellaMetodi();
-    const QStringList ElencoMetodi = ElencaMetodi(dati.tutti, dati.metodo, cartella);
-    m_risultato.NumMetodi = int(ElencoMetodi.size());
+    PercorsoPrevisioni percorso(dati.tutti, dati.metodo, MetodoIlleggibile::Termina);
+    m_risultato.NumMetodi = int(percorso.metodi().size());
     finestra.setPrgbarValue(0);
     finestra.setPrgbarMax(m_risultato.NumMetodi);
 
-    for (const QString& metodo : ElencoMetodi) {
-        if (!EsaminaMetodo(metodo, cartella))
-            break;
-        finestra.setPrgbarValue(finestra.prgbarValue() + 1);
-        // Whatever the yield lets run may write a report of the same name, so nothing of this one stays
-        // buffered across it.
-        if (!m_report->scarica()) {
-            fallisceReport(nome);
-            break;
-        }
-        if (!finestra.cedi()) {
+    const FinePercorso fine = percorso.percorri(
+        m_prev,
+        // Only a forecast whose last colpo lies beyond the last archived draw is still open; every other one has
+        // its outcome settled and neither report lists it. (Three bytes keep the sum far inside 16 bits.)
+        [this](int estrazione, int colpi) { return estrazione + colpi > m_ultimaEstr; },
+        [&](int metodo, int colpi) { return ValutaPrevisione(colpi, percorso.metodi()[metodo]); },
+        [&](int) {
+            finestra.setPrgbarValue(finestra.prgbarValue() + 1);
+            // Whatever the yield lets run may write a report of the same name, so nothing of this one stays
+            // buffered across it.
+            if (!m_report->scarica())
+                return fallisceReport(nome);
+            if (finestra.cedi())
+                return true;
             m_risultato.completa = false;
             m_risultato.finestraChiusa = true;
-            m_report->chiudi();
-            return m_risultato;
-        }
+            return false;
+        });
+    if (!fine.errore.isEmpty())
+        fallisce(fine.errore);
+    if (m_risultato.finestraChiusa) {
+        m_report->chiudi();
+        return m_risultato;
     }
 
     if (!m_report->chiudi() && m_risultato.completa)
@@ -87,26 +93,6 @@ RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormS
         finestra.setBtnStampaEnabled(true);
     }
     return m_risultato;
-}
-
-bool ScansioneGestione::EsaminaMetodo(const QString& metodo, const QString& cartella) {
-    const LetturaMetodo letto = LeggiMetodo(metodo, cartella);
-    if (!letto.ok)
-        return fallisce(letto.errore);
-    const RecordMetodo& r = letto.record;
-    const int n = ContaPrevisioni(r);
-    for (int k = 1; k <= n; ++k) {
-        const int estrazione = r.estrazione(k);
-        const int colpi = r.byte(k, RecordMetodo::RigaColpi, 1);
-        // Only a forecast whose last colpo lies beyond the last archived draw is still open; every other one has
-        // its outcome settled and neither report lists it. (Three bytes keep the sum far inside 16 bits.)
-        if (estrazione + colpi <= m_ultimaEstr)
-            continue;
-        CaricaPrevisione(r, k, m_prev);
-        if (!ValutaPrevisione(colpi, metodo))
-            return false;
-    }
-    return true;
 }
 
 bool ScansioneGestione::ValutaPrevisione(int colpi, const QString& metodo) {

@@ -45,7 +45,6 @@ public:
 
 private:
     RisultatoScansione scansione(const DatiScansione& dati, FormScansione& finestra);
-    bool EsaminaMetodo(const QString& metodo, const QString& cartella);
     bool ValutaPrevisione(int colpi, const QString& metodo);
     // Winners scan: a draw among the last N.
     bool nelleUltime(int estrazione) const { return estrazione >= m_ultimaEstr - (m_NumUltime - 1); }

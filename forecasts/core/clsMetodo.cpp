@@ -2,7 +2,7 @@
 #include "forecasts/core/clsMetodo.h"
 
 #include "app/archivio/Globals.h"
-#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/PercorsoPrevisioni.h"
 #include "forecasts/core/TestiEsito.h"
 
 clsMetodo::clsMetodo()
@@ -39,22 +39,13 @@ RisultatoRicerca clsMetodo::ricerca(const DatiRicerca& dati) {
 }
 
 bool clsMetodo::EsaminaMetodi(const DatiRicerca& dati) {
-    const QString cartella = CartellaMetodi();
-    const QStringList ElencoMetodi = ElencaMetodi(dati.tutti, dati.metodo, cartella);
-    for (const QString& metodo : ElencoMetodi) {
-        const LetturaMetodo letto = LeggiMetodo(metodo, cartella);
-        if (!letto.ok)
-            return fallisce(letto.errore);
-        const int n = ContaPrevisioni(letto.record);
-        for (int k = 1; k <= n; ++k) {
-            if (letto.record.estrazione(k) != dati.estrazione)
-                continue;
-            const int colpi = CaricaPrevisione(letto.record, k, m_prev);
-            if (!ValutaPrevisione(colpi, metodo))
-                return false;
-        }
-    }
-    return true;
+    PercorsoPrevisioni percorso(dati.tutti, dati.metodo, MetodoIlleggibile::Termina);
+    const FinePercorso fine = percorso.percorri(
+        m_prev, [&](int estrazione, int) { return estrazione == dati.estrazione; },
+        [&](int metodo, int colpi) { return ValutaPrevisione(colpi, percorso.metodi()[metodo]); });
+    if (!fine.errore.isEmpty())
+        return fallisce(fine.errore);
+    return fine.completo;
 }
 
 bool clsMetodo::ValutaPrevisione(int colpi, const QString& metodo) {

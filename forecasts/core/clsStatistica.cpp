@@ -90,7 +90,6 @@ RisultatoStatistica clsStatistica::Inizia(qint16 inizio, qint16 fine, const Dati
                                           FormStatistica& form) {
     m_r.interrotta = false;
     m_r.metodiEsclusi.clear();
-    m_esclusi.clear();
     m_r.errore = m_erroreArchivio.isEmpty() ? erroreReport() : m_erroreArchivio;
     if (!m_r.errore.isEmpty())
         return m_r; // nothing can be counted or reported: the window is left as it was
@@ -101,8 +100,7 @@ RisultatoStatistica clsStatistica::Inizia(qint16 inizio, qint16 fine, const Dati
     form.setBtnElaboraEnabled(false);
     form.setBtnCancellaEnabled(false);
     form.setInterrompi(false);
-    m_cartella = CartellaMetodi();
-    ElencoMetodi = ElencaMetodi(dati.tutti, dati.metodo, m_cartella);
+    m_percorso.emplace(dati.tutti, dati.metodo, MetodoIlleggibile::Escludi);
     m_r.cntAmbate = m_r.cntAmbiSecchiRuota = m_r.cntAmbiSecchiTutte = 0;
     m_r.cntAmbiSS = m_r.cntTerniSS = m_r.cntQuaterneSS = m_r.cntCinquineSS = 0;
     m_regole.emplace(m_archivio, dati.UltimaEstr);
@@ -152,28 +150,15 @@ void clsStatistica::CaricaMetodi(int da) {
     m_versioneMetodi = VersioneMetodi();
     m_voci.clear();
     m_prossima = 0;
-    for (int metodo = 0; metodo < ElencoMetodi.size(); ++metodo) {
-        const LetturaMetodo letto = LeggiMetodo(ElencoMetodi[metodo], m_cartella);
-        if (!letto.ok) {
-            escludi(ElencoMetodi[metodo], letto.errore);
-            continue;
-        }
-        const int n = ContaPrevisioni(letto.record);
-        for (int k = 1; k <= n; ++k) {
-            const int estrazione = letto.record.estrazione(k);
-            if (estrazione < da || estrazione > m_fine)
-                continue;
-            Voce& v = m_voci.emplace_back(Voce{estrazione, metodo, 0, {}});
-            v.colpi = CaricaPrevisione(letto.record, k, v.prev);
-        }
-    }
+    m_percorso->percorri(
+        m_prev, [&](int estrazione, int) { return estrazione >= da && estrazione <= m_fine; },
+        [this](int metodo, int colpi) {
+            m_voci.push_back(Voce{m_prev.EstrCorrente, metodo, colpi, std::move(m_prev)});
+            return true;
+        });
+    m_r.metodiEsclusi = m_percorso->esclusi();
     std::stable_sort(m_voci.begin(), m_voci.end(),
                      [](const Voce& a, const Voce& b) { return a.estrazione < b.estrazione; });
-}
-
-void clsStatistica::escludi(const QString& metodo, const QString& errore) {
-    if (m_esclusi.insert(metodo).second)
-        m_r.metodiEsclusi << errore;
 }
 
 bool clsStatistica::StatMetodo1(int p) {
@@ -186,29 +171,18 @@ bool clsStatistica::StatMetodo1(int p) {
     for (; m_prossima < m_voci.size() && m_voci[m_prossima].estrazione == p; ++m_prossima) {
         Voce& v = m_voci[m_prossima];
         std::swap(m_prev, v.prev);
-        if (!ValutaPrevisione(v.colpi, ElencoMetodi[v.metodo]))
+        if (!ValutaPrevisione(v.colpi, m_percorso->metodi()[v.metodo]))
             return false;
     }
     return true;
 }
 
 bool clsStatistica::StatMetodo1Letterale(int p) {
-    for (const QString& nome : std::as_const(ElencoMetodi)) {
-        const LetturaMetodo letto = LeggiMetodo(nome, m_cartella);
-        if (!letto.ok) {
-            escludi(nome, letto.errore);
-            continue;
-        }
-        const int n = ContaPrevisioni(letto.record);
-        for (int k = 1; k <= n; ++k) {
-            if (letto.record.estrazione(k) != p)
-                continue;
-            const int colpi = CaricaPrevisione(letto.record, k, m_prev);
-            if (!ValutaPrevisione(colpi, nome))
-                return false;
-        }
-    }
-    return true;
+    const FinePercorso fine = m_percorso->percorri(
+        m_prev, [p](int estrazione, int) { return estrazione == p; },
+        [this](int metodo, int colpi) { return ValutaPrevisione(colpi, m_percorso->metodi()[metodo]); });
+    m_r.metodiEsclusi = m_percorso->esclusi();
+    return fine.completo;
 }
 
 bool clsStatistica::ValutaPrevisione(int colpi, const QString& metodo) {
