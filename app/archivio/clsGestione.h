@@ -3,38 +3,29 @@
 
 #include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/FormEstrazione.h"
+#include "platform/core/Esito.h"
 
 #include <QString>
 #include <optional>
 
-// The outcome of a store operation that may be refused; the window decides the message.
-struct EsitoArchivio {
-    bool ok = true;
-    QString messaggio; // Italian text for the user when !ok
-};
-
 class clsGestione {
 public:
-    // Loads the archive of the program folder into Archivio (empty when the file cannot be read).
-    clsGestione();
-
-    const ArchivioEstr& Archivio() const { return m_archivio; }
-
-    // Every operation reads the archive file afresh. One that exists but cannot be read whole ends the operation
-    // with the reason: no draw is shown, and nothing is written over a file whose content is unknown.
+    // The store holds no copy of the archive: every operation reads the file afresh, once. A file that exists but
+    // cannot be read whole ends the operation with the reason: no draw is shown, and nothing is written over a
+    // file whose content is unknown. The window decides the message of a failure.
 
     // Without n appends the window's draw after the last one, dated by its date picker (today when empty);
     // with n overwrites slot n with the window's numbers, keeping the date shown. Nothing is written when
     // the draw is refused or the file cannot be read or written.
-    EsitoArchivio salva(FormEstrazione& w, std::optional<int> n = std::nullopt);
+    Esito<void> salva(FormEstrazione& w, std::optional<int> n = std::nullopt);
     // Shows slot n: index, date text, 55 numbers (lifting the cells' mask). The window is left as it was when
     // the archive cannot be read.
-    EsitoArchivio Visualizza(FormEstrazione& w, int n);
+    Esito<void> Visualizza(FormEstrazione& w, int n);
     // Deletes draw n, moving the later ones down, then shows the draw now at slot n.
-    EsitoArchivio cancella(FormEstrazione& w, qint16 n);
+    Esito<void> cancella(FormEstrazione& w, qint16 n);
     // Finds the first draw on or after the date within the archive's order, shows it and moves the scroll bar
     // to it. Not found: the message "Inserisci una data corretta" is returned and the window is unchanged.
-    EsitoArchivio Trova(FormEstrazione& w, int giorno, int mese, int secolo, int anno);
+    Esito<void> Trova(FormEstrazione& w, int giorno, int mese, int secolo, int anno);
 
     // The search of Trova alone: the slot found, or nullopt.
     static std::optional<int> cercaData(const ArchivioEstr& a, int giorno, int mese, int secolo, int anno);
@@ -43,5 +34,6 @@ public:
     static std::optional<int> cercaMese(const ArchivioEstr& a, int mese, int secolo, int anno);
 
 private:
-    ArchivioEstr m_archivio;
+    // Shows slot n of the archive a (nothing outside 1..15000).
+    static void mostra(FormEstrazione& w, const ArchivioEstr& a, int n);
 };

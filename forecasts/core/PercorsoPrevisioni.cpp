@@ -10,15 +10,15 @@ PercorsoPrevisioni::PercorsoPrevisioni(bool tutti, const QString& testoCombo, Me
 FinePercorso PercorsoPrevisioni::percorri(PrevCorrente& corrente, const Applica& applica, const Valuta& valuta,
                                           const DopoMetodo& dopoMetodo) {
     for (int metodo = 0; metodo < m_metodi.size(); ++metodo) {
-        const LetturaMetodo letto = LeggiMetodo(m_metodi[metodo], m_cartella);
-        if (!letto.ok) {
+        const Esito<RecordMetodo> letto = LeggiMetodo(m_metodi[metodo], m_cartella);
+        if (!letto.ok()) {
             if (m_seIlleggibile == MetodoIlleggibile::Termina)
-                return {false, letto.errore};
+                return {false, letto.errore()};
             if (m_giaEsclusi.insert(m_metodi[metodo]).second)
-                m_esclusi << letto.errore;
+                m_esclusi << letto.errore();
             continue;
         }
-        const RecordMetodo& r = letto.record;
+        const RecordMetodo& r = letto.valore();
         const int n = ContaPrevisioni(r);
         for (int k = 1; k <= n; ++k) {
             if (!applica(r.estrazione(k), r.byte(k, RecordMetodo::RigaColpi, 1)))

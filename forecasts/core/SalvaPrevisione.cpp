@@ -35,10 +35,10 @@ EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r, QString* motivo)
     if (!EsisteMetodo(r.metodo, &nonLeggibile))
         return nonLeggibile.isEmpty() ? E::FileMancante : errore(nonLeggibile);
 
-    const LetturaMetodo letto = LeggiMetodo(r.metodo);
-    if (!letto.ok)
-        return errore(letto.errore);
-    RecordMetodo record = letto.record;
+    const Esito<RecordMetodo> letto = LeggiMetodo(r.metodo);
+    if (!letto.ok())
+        return errore(letto.errore());
+    RecordMetodo record = letto.valore();
 
     int slot = 0;
     if (r.modifica) {
@@ -66,10 +66,10 @@ EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r, QString* motivo)
         return E::Errore;
     }
 
-    const RisultatoCodifica codifica = CodificaPrevisione(record, slot, a.previsione);
-    if (!codifica.ok)
-        return errore(codifica.errore);
-    return ScriviMetodo(r.metodo, record).ok ? E::Salvata : E::Errore;
+    const Esito<void> codifica = CodificaPrevisione(record, slot, a.previsione);
+    if (!codifica.ok())
+        return errore(codifica.errore());
+    return ScriviMetodo(r.metodo, record).ok() ? E::Salvata : E::Errore;
 }
 
 bool EliminaPrevisione(const QString& metodo, const QString& metodoElencato, std::optional<int> slot, QString* motivo) {
@@ -77,13 +77,13 @@ bool EliminaPrevisione(const QString& metodo, const QString& metodoElencato, std
     // A file gone since the list was built is not recreated by reading it.
     if (!scelto || !EsisteMetodo(metodo, motivo))
         return false;
-    const LetturaMetodo letto = LeggiMetodo(metodo);
-    if (!letto.ok) {
+    const Esito<RecordMetodo> letto = LeggiMetodo(metodo);
+    if (!letto.ok()) {
         if (motivo)
-            *motivo = letto.errore;
+            *motivo = letto.errore();
         return false;
     }
-    RecordMetodo record = letto.record;
+    RecordMetodo record = letto.valore();
     record.elimina(*scelto);
-    return ScriviMetodo(metodo, record).ok;
+    return ScriviMetodo(metodo, record).ok();
 }

@@ -5,7 +5,7 @@
 #include "forecasts/core/PercorsoPrevisioni.h"
 #include "forecasts/core/TestiEsito.h"
 
-ScansioneGestione::ScansioneGestione() : m_archivio(ArchivioEstr::carica(&m_erroreArchivio).value_or(ArchivioEstr())) {}
+ScansioneGestione::ScansioneGestione() : m_archivio(ArchivioEstr::carica()) {}
 
 ScansioneGestione::~ScansioneGestione() = default;
 
@@ -33,12 +33,11 @@ bool ScansioneGestione::fallisceReport(const QString& nome) {
 
 RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormScansione& finestra) {
     m_risultato = {};
-    m_ultimaEstr = m_archivio.conta();
     const QString nome = m_ModoVincenti ? ReportVincenti() : ReportInGioco();
 
     // A scan that cannot run leaves the report of the last one as it was and nothing to print.
-    if (!m_erroreArchivio.isEmpty()) {
-        fallisce(m_erroreArchivio);
+    if (!m_archivio.ok()) {
+        fallisce(m_archivio.errore());
         finestra.setBtnStampaEnabled(false);
         return m_risultato;
     }
@@ -49,7 +48,8 @@ RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormS
         finestra.setBtnStampaEnabled(false);
         return m_risultato;
     }
-    m_regole.emplace(m_archivio, m_ultimaEstr);
+    m_ultimaEstr = m_archivio.valore().conta();
+    m_regole.emplace(m_archivio.valore(), m_ultimaEstr);
 
     PercorsoPrevisioni percorso(dati.tutti, dati.metodo, MetodoIlleggibile::Termina);
     m_risultato.NumMetodi = int(percorso.metodi().size());

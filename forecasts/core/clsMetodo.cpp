@@ -5,9 +5,7 @@
 #include "forecasts/core/PercorsoPrevisioni.h"
 #include "forecasts/core/TestiEsito.h"
 
-clsMetodo::clsMetodo()
-    : m_archivio(ArchivioEstr::carica(&m_erroreArchivio).value_or(ArchivioEstr())),
-      m_report(Globals::FileProgramma(NomeReport())) {}
+clsMetodo::clsMetodo() : m_archivio(ArchivioEstr::carica()), m_report(Globals::FileProgramma(NomeReport())) {}
 
 clsMetodo::~clsMetodo() = default;
 
@@ -27,12 +25,13 @@ RisultatoRicerca clsMetodo::ricerca(const DatiRicerca& dati) {
         fallisce(QStringLiteral("Impossibile creare il file %1: %2").arg(NomeReport(), m_report.errore()));
         return m_risultato;
     }
-    if (!m_erroreArchivio.isEmpty()) {
+    if (!m_archivio.ok()) {
         m_risultato.archivioLetto = false;
-        fallisce(m_erroreArchivio);
+        fallisce(m_archivio.errore());
         return m_risultato;
     }
-    m_regole.emplace(m_archivio, dati.ultimaEstr.value_or(m_archivio.conta()));
+    const ArchivioEstr& archivio = m_archivio.valore();
+    m_regole.emplace(archivio, dati.ultimaEstr.value_or(archivio.conta()));
     if (EsaminaMetodi(dati) && !m_report.scarica())
         fallisceReport();
     return m_risultato;

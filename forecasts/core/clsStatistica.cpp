@@ -55,9 +55,8 @@ bool haSlot(int estrazione) {
 } // namespace
 
 clsStatistica::clsStatistica()
-    : m_archivio(ArchivioEstr::carica(&m_erroreArchivio).value_or(ArchivioEstr())),
-      m_prevGioco(Globals::FileProgramma(NomePrevGioco())), m_vincite(Globals::FileProgramma(NomeVincite())),
-      m_stat(Globals::FileProgramma(NomeStat())) {}
+    : m_archivio(ArchivioEstr::carica()), m_prevGioco(Globals::FileProgramma(NomePrevGioco())),
+      m_vincite(Globals::FileProgramma(NomeVincite())), m_stat(Globals::FileProgramma(NomeStat())) {}
 
 clsStatistica::~clsStatistica() {
     m_stat.chiudi();
@@ -90,7 +89,7 @@ RisultatoStatistica clsStatistica::Inizia(qint16 inizio, qint16 fine, const Dati
                                           FormStatistica& form) {
     m_r.interrotta = false;
     m_r.metodiEsclusi.clear();
-    m_r.errore = m_erroreArchivio.isEmpty() ? erroreReport() : m_erroreArchivio;
+    m_r.errore = m_archivio.ok() ? erroreReport() : m_archivio.errore();
     if (!m_r.errore.isEmpty())
         return m_r; // nothing can be counted or reported: the window is left as it was
 
@@ -103,7 +102,7 @@ RisultatoStatistica clsStatistica::Inizia(qint16 inizio, qint16 fine, const Dati
     m_percorso.emplace(dati.tutti, dati.metodo, MetodoIlleggibile::Escludi);
     m_r.cntAmbate = m_r.cntAmbiSecchiRuota = m_r.cntAmbiSecchiTutte = 0;
     m_r.cntAmbiSS = m_r.cntTerniSS = m_r.cntQuaterneSS = m_r.cntCinquineSS = 0;
-    m_regole.emplace(m_archivio, dati.UltimaEstr);
+    m_regole.emplace(archivio(), dati.UltimaEstr);
 
     if (dati.NumMetodo == 1) {
         form.setPrgbarMax(n);
@@ -189,7 +188,7 @@ bool clsStatistica::ValutaPrevisione(int colpi, const QString& metodo) {
     using namespace TestiEsito;
     ++m_r.NumPrevisione;
     const QString calcolo =
-        QStringLiteral(" Estrazione n.") + numero(EstrVis) + QStringLiteral(" del ") + m_archivio.testoData(EstrVis);
+        QStringLiteral(" Estrazione n.") + numero(EstrVis) + QStringLiteral(" del ") + archivio().testoData(EstrVis);
     ++m_r.NumGiocabili;
 
     const Verdetto verdetto = VerificaEsito(colpi, metodo);
@@ -228,7 +227,7 @@ Verdetto clsStatistica::VerificaEsito(int colpi, const QString& metodo) {
         if (!m_prev.Telefono.isEmpty())
             righe << rigaTelefono(m_prev.Telefono);
         righe << QStringLiteral(" Calcolata nell'estrazione n° ") + numero(EstrVis) + QStringLiteral(" del  ") +
-                     m_archivio.testoData(EstrVis);
+                     archivio().testoData(EstrVis);
         if (esito.colpiDaGiocare > 0)
             righe << rigaColpiAncora(esito.colpiDaGiocare);
         righe << righeGiocate(m_prev) << SeparatorePrevGioco;
@@ -274,7 +273,7 @@ void clsStatistica::ScriviRiepilogo(int inizio, int fine) {
         // A draw without a slot has no date: its line is left out.
         if (haSlot(estrazione))
             m_stat.riga(testo + QStringLiteral(" n° ") + numero(estrazione) + QStringLiteral(" del ") +
-                        m_archivio.testoData(estrazione));
+                        archivio().testoData(estrazione));
     };
     const auto conPercentuale = [](qint64 n, double percentuale) {
         return numero(n) + QStringLiteral(" (") + TestoPercentuale(percentuale) + QStringLiteral("%)");

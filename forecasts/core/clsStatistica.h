@@ -99,8 +99,9 @@ private:
     // The first report that failed, as an Italian message; empty when all three are fine.
     QString erroreReport() const;
 
-    QString m_erroreArchivio; // before the archive, whose reading fills it
-    ArchivioEstr m_archivio;
+    ::Esito<ArchivioEstr> m_archivio;
+    // The archive read for the run; asked only after Inizia found it read.
+    const ArchivioEstr& archivio() const { return m_archivio.valore(); }
     ReportTesto m_prevGioco;
     ReportTesto m_vincite;
     ReportTesto m_stat;

@@ -245,13 +245,13 @@ void frmInsPrev::cmbMetodo_Click() {
             MsgBox(nonLeggibile, vb::vbExclamation, Attenzione, this);
         return;
     }
-    const LetturaMetodo letto = LeggiMetodo(metodo);
-    if (!letto.ok) {
-        MsgBox(letto.errore, vb::vbExclamation, Attenzione, this);
+    const Esito<RecordMetodo> letto = LeggiMetodo(metodo);
+    if (!letto.ok()) {
+        MsgBox(letto.errore(), vb::vbExclamation, Attenzione, this);
         return;
     }
-    for (int k = 1; k <= ContaPrevisioni(letto.record); ++k)
-        cmbPrevisione->addItem(VocePrevisione(letto.record, k), k);
+    for (int k = 1; k <= ContaPrevisioni(letto.valore()); ++k)
+        cmbPrevisione->addItem(VocePrevisione(letto.valore(), k), k);
     cmbPrevisione->setCurrentIndex(-1);
     m_metodoElencato = metodo;
     txtRuote->clear();
@@ -265,12 +265,12 @@ void frmInsPrev::cmbPrevisione_Click() {
     if (!slot)
         return;
     // The method listed, even when another name has been typed since.
-    const LetturaMetodo letto = LeggiMetodo(m_metodoElencato);
-    if (!letto.ok) {
-        MsgBox(letto.errore, vb::vbExclamation, Attenzione, this);
+    const Esito<RecordMetodo> letto = LeggiMetodo(m_metodoElencato);
+    if (!letto.ok()) {
+        MsgBox(letto.errore(), vb::vbExclamation, Attenzione, this);
         return;
     }
-    const RecordMetodo& r = letto.record;
+    const RecordMetodo& r = letto.valore();
     // The panel shows the forecast's draw; the scroll bar stays where it was. A slot emptied since the list was
     // made has no draw to show, and the panel keeps what it showed.
     if (r.estrazione(*slot) >= 1)

@@ -234,7 +234,7 @@ TEST_F(SalvaPrevisioneTest, ASecondLineSaysWhyTheMethodOrTheForecastWasRefused) 
 }
 
 TEST_F(SalvaPrevisioneTest, AFirstStartCreatesTheTwoEmptyMethodsOnce) {
-    ASSERT_TRUE(CreaMetodiIniziali().ok);
+    ASSERT_TRUE(CreaMetodiIniziali().ok());
     EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")}));
     EXPECT_EQ(file(QStringLiteral("Metodo 1")), QByteArray());
     EXPECT_TRUE(QFileInfo(percorso("Metodi/Metodo 2.dat")).isFile());
@@ -242,7 +242,7 @@ TEST_F(SalvaPrevisioneTest, AFirstStartCreatesTheTwoEmptyMethodsOnce) {
     // A folder that exists is the user's: a method deleted from it does not come back.
     QFile::remove(percorso("Metodi/Metodo 2.dat"));
     metodo(QStringLiteral("Metodo 1"), 2);
-    ASSERT_TRUE(CreaMetodiIniziali().ok);
+    ASSERT_TRUE(CreaMetodiIniziali().ok());
     EXPECT_EQ(ElencaMetodi(true, {}), QStringList{QStringLiteral("Metodo 1")});
     EXPECT_EQ(ContaPrevisioni(record(QStringLiteral("Metodo 1"))), 2);
 }

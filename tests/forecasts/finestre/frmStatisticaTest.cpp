@@ -52,7 +52,7 @@ protected:
     }
     // Writes the archive and opens the window from the menu item "&Statistica".
     void apri() {
-        ASSERT_TRUE(archivio.scrivi().ok);
+        ASSERT_TRUE(archivio.scrivi().ok());
         frame->findChild<QAction*>("mnu1metodo1")->trigger();
         w = frame->figlio<frmStatistica>();
         ASSERT_NE(w, nullptr);
@@ -384,7 +384,7 @@ TEST_F(frmStatisticaTest, ClosingTheProgramDuringTheRunEndsIt) {
 }
 
 TEST_F(frmStatisticaTest, TheFrameOpensTheWindowWithItsMethodNumber) {
-    ASSERT_TRUE(archivio.scrivi().ok);
+    ASSERT_TRUE(archivio.scrivi().ok());
     frame->ApriStatistica7();
     EXPECT_EQ(Globals::NumMetodo, 7);
     w = frame->figlio<frmStatistica>();
@@ -398,7 +398,7 @@ TEST_F(frmStatisticaTest, TheFrameOpensTheWindowWithItsMethodNumber) {
 
 TEST_F(frmStatisticaTest, OtherMethodNumbersFromTheToolbarEvaluateNothing) {
     salvaMetodo("Metodo 1", {ambata(1000, 5, 86)});
-    ASSERT_TRUE(archivio.scrivi().ok);
+    ASSERT_TRUE(archivio.scrivi().ok());
     frame->Toolbar1_ButtonMenuClick(QStringLiteral("NumStat2"));
     EXPECT_EQ(Globals::NumMetodo, 3);
     w = frame->figlio<frmStatistica>();
