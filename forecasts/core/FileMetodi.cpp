@@ -198,14 +198,15 @@ QString CartellaMetodi() {
 }
 
 Esito<void> CreaMetodiIniziali() {
-    QString motivo;
-    if (!creaCartella(Globals::CartellaProgramma(), &motivo))
-        return Fallimento{QStringLiteral("Impossibile creare la cartella del programma: %1.").arg(motivo)};
+    const Esito<void> programma = creaCartella(Globals::CartellaProgramma());
+    if (!programma.ok())
+        return Fallimento{QStringLiteral("Impossibile creare la cartella del programma: %1.").arg(programma.errore())};
     const QString cartella = CartellaMetodi();
     if (QFileInfo(cartella).isDir())
         return {};
-    if (!creaCartella(cartella, &motivo))
-        return Fallimento{QStringLiteral("Impossibile creare la cartella Metodi: %1.").arg(motivo)};
+    const Esito<void> metodi = creaCartella(cartella);
+    if (!metodi.ok())
+        return Fallimento{QStringLiteral("Impossibile creare la cartella Metodi: %1.").arg(metodi.errore())};
     for (const QString& nome : {QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")}) {
         const QString file = FileMetodo(nome, cartella);
         const Esito<void> r = scriviFileIntero(file, {});
@@ -224,7 +225,7 @@ QString FileMetodo(const QString& nome, const QString& cartella) {
     return cartella + QLatin1Char('/') + file + Dat;
 }
 
-bool EsisteMetodo(const QString& nome, QString* errore) {
+Esito<bool> EsisteMetodo(const QString& nome) {
     const FileDelMetodo f = fileDelMetodo(nome, CartellaMetodi());
     if (f.path.isEmpty())
         return false;
@@ -232,19 +233,17 @@ bool EsisteMetodo(const QString& nome, QString* errore) {
     struct stat st;
     if (::stat(f.disco.constData(), &st) != 0) {
         // A folder Metodi that cannot be searched is told when the method is read; here it has no file.
-        if (errore && errno != ENOENT && errno != ENOTDIR)
-            *errore = QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, motivoErrno(errno));
+        if (errno != ENOENT && errno != ENOTDIR)
+            return Fallimento{QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, motivoErrno(errno))};
         return false;
     }
     if (S_ISREG(st.st_mode))
         return true;
-    if (errore)
-        *errore = nonUnFile(nome, S_ISDIR(st.st_mode));
-    return false;
+    return Fallimento{nonUnFile(nome, S_ISDIR(st.st_mode))};
 #else
     const QFileInfo info(f.path);
-    if (info.exists() && !info.isFile() && errore)
-        *errore = nonUnFile(nome, info.isDir());
+    if (info.exists() && !info.isFile())
+        return Fallimento{nonUnFile(nome, info.isDir())};
     return info.isFile();
 #endif
 }

@@ -23,9 +23,9 @@ Esito<void> CreaMetodiIniziali();
 // lead outside the folder (it holds a path separator).
 QString FileMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
 // Whether the method has its file (an ordinary file, possibly empty, or a link to one). When something else stands
-// in its place (a folder, a FIFO, a device) or its place cannot be looked at, *errore says so, naming the method;
-// it stays empty when there is simply no file.
-bool EsisteMetodo(const QString& nome, QString* errore = nullptr);
+// in its place (a folder, a FIFO, a device) or its place cannot be looked at, it fails with the message naming the
+// method; when there is simply no file (or the name is not a plain file name), the answer is false.
+Esito<bool> EsisteMetodo(const QString& nome);
 
 // The method list of a run. tutti: every ordinary file of Metodi whose name contains ".dat", named by the text
 // before the first ".dat", in code-point order of the names; a name that is not UTF-8 is taken as Latin-1 (and its

@@ -237,12 +237,13 @@ void frmInsPrev::cmbMetodo_Click() {
     cmbPrevisione->clearEditText();
     m_metodoElencato.clear();
     const QString metodo = cmbMetodo->currentText();
-    QString nonLeggibile;
-    if (!EsisteMetodo(metodo, &nonLeggibile)) {
-        if (nonLeggibile.isEmpty())
-            MsgBox(MsgFileMancante, vb::vbOKOnly, Attenzione, this);
-        else
-            MsgBox(nonLeggibile, vb::vbExclamation, Attenzione, this);
+    const Esito<bool> esiste = EsisteMetodo(metodo);
+    if (!esiste.ok()) {
+        MsgBox(esiste.errore(), vb::vbExclamation, Attenzione, this);
+        return;
+    }
+    if (!esiste.valore()) {
+        MsgBox(MsgFileMancante, vb::vbOKOnly, Attenzione, this);
         return;
     }
     const Esito<RecordMetodo> letto = LeggiMetodo(metodo);
@@ -312,8 +313,9 @@ void frmInsPrev::btnElimina_Click() {
     }
     if (MsgBox(DomandaElimina, vb::vbYesNo, Attenzione, this) != vb::vbYes)
         return;
-    QString motivo;
-    if (!EliminaPrevisione(cmbMetodo->currentText(), m_metodoElencato, slotScelto(), &motivo)) {
+    const Esito<void> eliminata = EliminaPrevisione(cmbMetodo->currentText(), m_metodoElencato, slotScelto());
+    if (!eliminata.ok()) {
+        const QString& motivo = eliminata.errore();
         MsgBox(motivo.isEmpty() ? MsgErroreEliminazione : MsgErroreEliminazione + QLatin1Char('\n') + motivo,
                vb::vbExclamation, Attenzione, this);
         return;

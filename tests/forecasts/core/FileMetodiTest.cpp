@@ -234,18 +234,19 @@ TEST_F(FileMetodiTest, OnlyOrdinaryFilesAreReadAsMethods) {
         const Esito<RecordMetodo> l = LeggiMetodo(QString::fromUtf8(c.nome));
         EXPECT_FALSE(l.ok());
         EXPECT_EQ(l.errore().toStdString(), c.errore);
-        QString errore;
-        EXPECT_FALSE(EsisteMetodo(QString::fromUtf8(c.nome), &errore));
-        EXPECT_EQ(errore.toStdString(), c.errore);
+        const Esito<bool> esiste = EsisteMetodo(QString::fromUtf8(c.nome));
+        EXPECT_FALSE(esiste.ok());
+        EXPECT_EQ(esiste.errore().toStdString(), c.errore);
     }
     EXPECT_FALSE(tubo.aperto()) << "the FIFO is never opened, so nothing waits for a writer";
 
     // A link to an ordinary file is a method like any other; a missing method is no error.
     EXPECT_EQ(LeggiMetodo(QStringLiteral("Collegato")).valore(), r);
-    QString errore;
-    EXPECT_TRUE(EsisteMetodo(QStringLiteral("Collegato"), &errore));
-    EXPECT_FALSE(EsisteMetodo(QStringLiteral("Manca"), &errore));
-    EXPECT_TRUE(errore.isEmpty());
+    const Esito<bool> collegato = EsisteMetodo(QStringLiteral("Collegato"));
+    EXPECT_TRUE(collegato.ok() && collegato.valore());
+    const Esito<bool> manca = EsisteMetodo(QStringLiteral("Manca"));
+    EXPECT_TRUE(manca.ok()) << "no file is an answer, not a failure";
+    EXPECT_FALSE(manca.valore());
     EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{"Collegato", "Vero"}));
 }
 
@@ -280,7 +281,7 @@ TEST_F(FileMetodiTest, NamesInLatin1AreListedReadAndWrittenByTheirOwnBytes) {
     EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{"Città", "Metodo è", "Perù"})) << "the twin is listed once";
     EXPECT_EQ(LeggiMetodo(QStringLiteral("Metodo è")).valore(), a);
     EXPECT_EQ(LeggiMetodo(QStringLiteral("Città")).valore(), c) << "the UTF-8 name comes first";
-    EXPECT_TRUE(EsisteMetodo(QStringLiteral("Perù")));
+    EXPECT_TRUE(EsisteMetodo(QStringLiteral("Perù")).valore());
 
     ASSERT_TRUE(ScriviMetodo(QStringLiteral("Perù"), c).ok());
     EXPECT_EQ(leggiGrezzo("Per\xf9.dat"), c.bytes()) << "the method keeps its file and its name";
