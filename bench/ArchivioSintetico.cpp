@@ -106,7 +106,9 @@ QStringList scriviMetodiSintetici(const ArchivioEstr& archivio, const MetodiSint
             int estrazione = o.estrazione;
             while (k != slotScelto && estrazione == o.estrazione)
                 estrazione = g.tra(1, ultima);
-            riuscito(CodificaPrevisione(r, k, g.previsione(estrazione)));
+            // Some drawn forecasts are refused by the encoder (they would not read back as drawn): their slot
+            // stays as it was. The data sets measured so far were made so, and are kept so.
+            static_cast<void>(CodificaPrevisione(r, k, g.previsione(estrazione)));
         }
         const QString nome = QStringLiteral("Metodo %1").arg(m + 1, 3, 10, QLatin1Char('0'));
         riuscito(ScriviMetodo(nome, r));

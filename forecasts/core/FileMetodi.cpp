@@ -278,26 +278,32 @@ QStringList ElencaMetodi(bool tutti, const QString& testoCombo, const QString& c
 }
 
 Esito<RecordMetodo> LeggiMetodo(const QString& nome, const QString& cartella) {
+    // The file is read straight into the result, and every path returns that one object: a run reads methods by
+    // the thousand, and the 12600 bytes are not copied on the way.
+    Esito<RecordMetodo> esito(std::in_place);
     const FileDelMetodo f = fileDelMetodo(nome, cartella);
-    if (f.path.isEmpty())
-        return Fallimento{QStringLiteral("Il nome del metodo \"%1\" non è valido.").arg(nome)};
-    RecordMetodo record;
+    if (f.path.isEmpty()) {
+        esito = Fallimento{QStringLiteral("Il nome del metodo \"%1\" non è valido.").arg(nome)};
+        return esito;
+    }
     QString motivo;
-    const Lettura letto = leggiInizio(f, record.dati(), RecordMetodo::Dimensione, motivo);
+    const Lettura letto = leggiInizio(f, esito.valore().dati(), RecordMetodo::Dimensione, motivo);
     if (letto == Lettura::Letto)
-        return record; // a short file leaves the rest of the record 0
+        return esito; // a short file leaves the rest of the record 0
     if (letto == Lettura::Mancante && !f.latin1) {
         // A method without a file is an empty method, and reading it leaves an empty file behind.
         QDir().mkpath(cartella);
         QFile nuovo(f.path);
         if (nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly) || nuovo.exists())
-            return RecordMetodo();
-        return Fallimento{
+            return esito;
+        esito = Fallimento{
             QStringLiteral("Impossibile creare il file del metodo %1: %2").arg(nome, motivoErroreFile(nuovo))};
+    } else if (letto == Lettura::Cartella || letto == Lettura::NonFile) {
+        esito = Fallimento{nonUnFile(nome, letto == Lettura::Cartella)};
+    } else {
+        esito = Fallimento{QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, motivo)};
     }
-    if (letto == Lettura::Cartella || letto == Lettura::NonFile)
-        return Fallimento{nonUnFile(nome, letto == Lettura::Cartella)};
-    return Fallimento{QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, motivo)};
+    return esito;
 }
 
 Esito<void> ScriviMetodo(const QString& nome, const RecordMetodo& record) {

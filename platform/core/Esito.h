@@ -19,6 +19,9 @@ struct Fallimento {
 template <typename T> class [[nodiscard]] Esito {
 public:
     Esito(T valore) : m_valore(std::move(valore)) {}
+    // A success whose value is made in place, for a value too large to copy lightly (a method record).
+    template <typename... A>
+    explicit Esito(std::in_place_t, A&&... argomenti) : m_valore(std::in_place, std::forward<A>(argomenti)...) {}
     Esito(Fallimento f) : m_errore(std::move(f.messaggio)) {}
 
     bool ok() const { return m_valore.has_value(); }
