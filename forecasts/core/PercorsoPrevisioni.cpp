@@ -7,13 +7,13 @@ PercorsoPrevisioni::PercorsoPrevisioni(bool tutti, const QString& testoCombo, Me
     : m_cartella(CartellaMetodi()), m_metodi(ElencaMetodi(tutti, testoCombo, m_cartella)),
       m_seIlleggibile(seIlleggibile) {}
 
-FinePercorso PercorsoPrevisioni::percorri(PrevCorrente& corrente, const Applica& applica, const Valuta& valuta,
-                                          const DopoMetodo& dopoMetodo) {
+Esito<bool> PercorsoPrevisioni::percorri(PrevCorrente& corrente, const Applica& applica, const Valuta& valuta,
+                                         const DopoMetodo& dopoMetodo) {
     for (int metodo = 0; metodo < m_metodi.size(); ++metodo) {
         const Esito<RecordMetodo> letto = LeggiMetodo(m_metodi[metodo], m_cartella);
         if (!letto.ok()) {
             if (m_seIlleggibile == MetodoIlleggibile::Termina)
-                return {false, letto.errore()};
+                return Fallimento{letto.errore()};
             if (m_giaEsclusi.insert(m_metodi[metodo]).second)
                 m_esclusi << letto.errore();
             continue;
@@ -25,10 +25,10 @@ FinePercorso PercorsoPrevisioni::percorri(PrevCorrente& corrente, const Applica&
                 continue;
             const int colpi = CaricaPrevisione(r, k, corrente);
             if (!valuta(metodo, colpi))
-                return {false, {}};
+                return false;
         }
         if (dopoMetodo && !dopoMetodo(metodo))
-            return {false, {}};
+            return false;
     }
-    return {};
+    return true;
 }

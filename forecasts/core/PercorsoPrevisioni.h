@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forecasts/core/PrevCorrente.h"
+#include "platform/core/Esito.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,12 +13,6 @@
 enum class MetodoIlleggibile {
     Termina, // the walk ends there with the method's message (the check, the scans)
     Escludi, // the method is left out and noted, once however often it is met; the walk goes on (statistics)
-};
-
-// How a walk ended.
-struct FinePercorso {
-    bool completo = true; // every method of the list was gone through
-    QString errore;       // the message of the unreadable method that ended it (Termina only); empty otherwise
 };
 
 // Lists the methods of a run once, when created: every method (tutti) or the single name typed, as ElencaMetodi
@@ -41,9 +36,11 @@ public:
 
     const QStringList& metodi() const { return m_metodi; }
 
-    // One walk; every forecast that applies is loaded into corrente before valuta sees it.
-    FinePercorso percorri(PrevCorrente& corrente, const Applica& applica, const Valuta& valuta,
-                          const DopoMetodo& dopoMetodo = {});
+    // One walk; every forecast that applies is loaded into corrente before valuta sees it. The value says whether
+    // every method of the list was gone through (false: a step of the run ended the walk); a failure is the
+    // message of the unreadable method that ended it (Termina only).
+    Esito<bool> percorri(PrevCorrente& corrente, const Applica& applica, const Valuta& valuta,
+                         const DopoMetodo& dopoMetodo = {});
 
     // The messages of the methods left out so far (Escludi), one per method, in the order they were met.
     const QStringList& esclusi() const { return m_esclusi; }

@@ -56,7 +56,7 @@ RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormS
     finestra.setPrgbarValue(0);
     finestra.setPrgbarMax(m_risultato.NumMetodi);
 
-    const FinePercorso fine = percorso.percorri(
+    const Esito<bool> fine = percorso.percorri(
         m_prev,
         // Only a forecast whose last colpo lies beyond the last archived draw is still open; every other one has
         // its outcome settled and neither report lists it. (Three bytes keep the sum far inside 16 bits.)
@@ -74,8 +74,8 @@ RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormS
             m_risultato.finestraChiusa = true;
             return false;
         });
-    if (!fine.errore.isEmpty())
-        fallisce(fine.errore);
+    if (!fine.ok())
+        fallisce(fine.errore());
     if (m_risultato.finestraChiusa) {
         m_report->chiudi();
         return m_risultato;

@@ -39,12 +39,12 @@ RisultatoRicerca clsMetodo::ricerca(const DatiRicerca& dati) {
 
 bool clsMetodo::EsaminaMetodi(const DatiRicerca& dati) {
     PercorsoPrevisioni percorso(dati.tutti, dati.metodo, MetodoIlleggibile::Termina);
-    const FinePercorso fine = percorso.percorri(
+    const Esito<bool> fine = percorso.percorri(
         m_prev, [&](int estrazione, int) { return estrazione == dati.estrazione; },
         [&](int metodo, int colpi) { return ValutaPrevisione(colpi, percorso.metodi()[metodo]); });
-    if (!fine.errore.isEmpty())
-        return fallisce(fine.errore);
-    return fine.completo;
+    if (!fine.ok())
+        return fallisce(fine.errore());
+    return fine.valore();
 }
 
 bool clsMetodo::ValutaPrevisione(int colpi, const QString& metodo) {

@@ -149,12 +149,13 @@ void clsStatistica::CaricaMetodi(int da) {
     m_versioneMetodi = VersioneMetodi();
     m_voci.clear();
     m_prossima = 0;
-    m_percorso->percorri(
+    // Nothing here ends the walk and a method that cannot be read is left out: it always goes through the list.
+    static_cast<void>(m_percorso->percorri(
         m_prev, [&](int estrazione, int) { return estrazione >= da && estrazione <= m_fine; },
         [this](int metodo, int colpi) {
             m_voci.push_back(Voce{m_prev.EstrCorrente, metodo, colpi, std::move(m_prev)});
             return true;
-        });
+        }));
     m_r.metodiEsclusi = m_percorso->esclusi();
     std::stable_sort(m_voci.begin(), m_voci.end(),
                      [](const Voce& a, const Voce& b) { return a.estrazione < b.estrazione; });
@@ -177,11 +178,12 @@ bool clsStatistica::StatMetodo1(int p) {
 }
 
 bool clsStatistica::StatMetodo1Letterale(int p) {
-    const FinePercorso fine = m_percorso->percorri(
+    const ::Esito<bool> fine = m_percorso->percorri(
         m_prev, [p](int estrazione, int) { return estrazione == p; },
         [this](int metodo, int colpi) { return ValutaPrevisione(colpi, m_percorso->metodi()[metodo]); });
     m_r.metodiEsclusi = m_percorso->esclusi();
-    return fine.completo;
+    // Methods that cannot be read are left out, so the walk ends early only when a report failed.
+    return fine.ok() && fine.valore();
 }
 
 bool clsStatistica::ValutaPrevisione(int colpi, const QString& metodo) {

@@ -15,7 +15,7 @@ struct Traccia {
     int fermaAllaValutazione = 0; // the n-th forecast handed over ends the walk (0: none)
     QString fermaDopo;            // the method after which the walk ends
 
-    FinePercorso percorri(PercorsoPrevisioni& percorso, int da, int a) {
+    Esito<bool> percorri(PercorsoPrevisioni& percorso, int da, int a) {
         PrevCorrente corrente;
         return percorso.percorri(
             corrente, [=](int estrazione, int) { return estrazione >= da && estrazione <= a; },
@@ -77,9 +77,8 @@ TEST_F(PercorsoPrevisioniTest, GoesThroughTheListedMethodsInOrderLoadingOnlyWhat
     for (const Caso& c : casi) {
         PercorsoPrevisioni percorso(c.tutti, c.metodo, MetodoIlleggibile::Termina);
         Traccia t;
-        const FinePercorso fine = t.percorri(percorso, c.da, c.a);
-        EXPECT_TRUE(fine.completo) << c.nome;
-        EXPECT_TRUE(fine.errore.isEmpty()) << c.nome;
+        const Esito<bool> fine = t.percorri(percorso, c.da, c.a);
+        EXPECT_TRUE(fine.ok() && fine.valore()) << c.nome;
         EXPECT_EQ(t.righe, c.righe) << c.nome;
         EXPECT_TRUE(percorso.esclusi().isEmpty()) << c.nome;
     }
@@ -90,10 +89,10 @@ TEST_F(PercorsoPrevisioniTest, AnUnreadableMethodEndsTheWalkOrIsLeftOutOnceByPol
     {
         PercorsoPrevisioni percorso(true, {}, MetodoIlleggibile::Termina);
         Traccia t;
-        const FinePercorso fine = t.percorri(percorso, 1000, 1000);
-        EXPECT_FALSE(fine.completo);
-        EXPECT_TRUE(fine.errore.startsWith(QStringLiteral("Impossibile leggere il metodo AM: ")))
-            << fine.errore.toStdString();
+        const Esito<bool> fine = t.percorri(percorso, 1000, 1000);
+        EXPECT_FALSE(fine.ok());
+        EXPECT_TRUE(fine.errore().startsWith(QStringLiteral("Impossibile leggere il metodo AM: ")))
+            << fine.errore().toStdString();
         EXPECT_EQ(t.righe, (QStringList{"A 1000/6 12", "fine A"})) << "nothing after the method that cannot be read";
         EXPECT_TRUE(percorso.esclusi().isEmpty());
     }
@@ -101,9 +100,8 @@ TEST_F(PercorsoPrevisioniTest, AnUnreadableMethodEndsTheWalkOrIsLeftOutOnceByPol
         PercorsoPrevisioni percorso(true, {}, MetodoIlleggibile::Escludi);
         for (int volta = 1; volta <= 2; ++volta) {
             Traccia t;
-            const FinePercorso fine = t.percorri(percorso, 1000, 1000);
-            EXPECT_TRUE(fine.completo);
-            EXPECT_TRUE(fine.errore.isEmpty());
+            const Esito<bool> fine = t.percorri(percorso, 1000, 1000);
+            EXPECT_TRUE(fine.ok() && fine.valore());
             EXPECT_EQ(t.righe, (QStringList{"A 1000/6 12", "fine A", "B 1000/4 21", "fine B"}))
                 << "the method left out is not reported as gone through";
             ASSERT_EQ(percorso.esclusi().size(), 1) << "noted once, however often the walk meets it";
@@ -116,15 +114,15 @@ TEST_F(PercorsoPrevisioniTest, TheRunEndsTheWalkFromEitherStep) {
     PercorsoPrevisioni percorso(true, {}, MetodoIlleggibile::Escludi);
     Traccia valutazione;
     valutazione.fermaAllaValutazione = 1;
-    FinePercorso fine = valutazione.percorri(percorso, 1000, 1002);
-    EXPECT_FALSE(fine.completo);
-    EXPECT_TRUE(fine.errore.isEmpty());
+    Esito<bool> fine = valutazione.percorri(percorso, 1000, 1002);
+    ASSERT_TRUE(fine.ok()) << "ended by the run, not failed";
+    EXPECT_FALSE(fine.valore());
     EXPECT_EQ(valutazione.righe, QStringList{"A 1001/5 10"}) << "no later slot, no end of method";
 
     Traccia dopo;
     dopo.fermaDopo = QStringLiteral("A");
     fine = dopo.percorri(percorso, 1000, 1002);
-    EXPECT_FALSE(fine.completo);
-    EXPECT_TRUE(fine.errore.isEmpty());
+    ASSERT_TRUE(fine.ok());
+    EXPECT_FALSE(fine.valore());
     EXPECT_EQ(dopo.righe, (QStringList{"A 1001/5 10", "A 1000/6 12", "fine A"}));
 }
