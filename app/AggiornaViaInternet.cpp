@@ -7,9 +7,9 @@
 
 void aggiornaViaInternet(QWidget* parent, int inattivitaMs) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const EsitoScaricamento esito = Scaricamento::archivio(Scaricamento::ServerArchivio(), inattivitaMs);
+    const Esito<void> esito = Scaricamento::archivio(Scaricamento::ServerArchivio(), inattivitaMs);
     QApplication::restoreOverrideCursor();
-    MsgBox(esito.ok ? QStringLiteral("Aggiornamento avvenuto")
-                    : QStringLiteral("Errore: Non è possibile effettuare l'aggiornamento"),
+    MsgBox(esito.ok() ? QStringLiteral("Aggiornamento avvenuto")
+                      : QStringLiteral("Errore: Non è possibile effettuare l'aggiornamento"),
            vb::vbOKOnly, QStringLiteral("Quorvane Previsioni"), parent);
 }

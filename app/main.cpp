@@ -12,11 +12,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     preparaApplicazione();
     // A first start finds the two methods that the method lists offer.
-    const RisultatoScrittura metodi = CreaMetodiIniziali();
+    const Esito<void> metodi = CreaMetodiIniziali();
 
     frmPrincipale frame;
     frame.show();
-    if (!metodi.ok)
-        MsgBox(metodi.errore, vb::vbExclamation, QStringLiteral("Attenzione"), &frame);
+    if (!metodi.ok())
+        MsgBox(metodi.errore(), vb::vbExclamation, QStringLiteral("Attenzione"), &frame);
     return app.exec();
 }

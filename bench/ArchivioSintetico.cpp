@@ -7,9 +7,18 @@
 #include <QDir>
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <numeric>
 #include <random>
 #include <set>
+
+void riuscito(const Esito<void>& esito) {
+    if (esito.ok())
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(esito.errore()));
+    std::abort();
+}
 
 ArchivioEstr archivioSintetico(int count, unsigned seed) {
     ArchivioEstr a;
@@ -97,10 +106,12 @@ QStringList scriviMetodiSintetici(const ArchivioEstr& archivio, const MetodiSint
             int estrazione = o.estrazione;
             while (k != slotScelto && estrazione == o.estrazione)
                 estrazione = g.tra(1, ultima);
-            CodificaPrevisione(r, k, g.previsione(estrazione));
+            // Some drawn forecasts are refused by the encoder (they would not read back as drawn): their slot
+            // stays as it was. The data sets measured so far were made so, and are kept so.
+            static_cast<void>(CodificaPrevisione(r, k, g.previsione(estrazione)));
         }
         const QString nome = QStringLiteral("Metodo %1").arg(m + 1, 3, 10, QLatin1Char('0'));
-        ScriviMetodo(nome, r);
+        riuscito(ScriviMetodo(nome, r));
         nomi << nome;
     }
     return nomi;

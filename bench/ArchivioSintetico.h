@@ -10,6 +10,10 @@
 // Draws 1..count (at most 15000) from 7 January 1871 on, seeded so every run sees the same archive.
 ArchivioEstr archivioSintetico(int count = ArchivioEstr::Slot, unsigned seed = 71);
 
+// Stops the benchmark program with the message when the setting-up of its data failed: timing anything after
+// that would measure nothing.
+void riuscito(const Esito<void>& esito);
+
 struct MetodiSintetici {
     int metodi = 100;        // 2..100 method files, ten forecasts each
     int estrazione = 0;      // a draw at which exactly `allaEstrazione` forecasts are calculated (0: none chosen)

@@ -8,9 +8,9 @@
 static void BM_CaricaArchivio(benchmark::State& state) {
     QTemporaryDir dir;
     Globals::setCartellaProgramma(dir.path());
-    archivioSintetico().scrivi();
+    riuscito(archivioSintetico().scrivi());
     for (auto _ : state) {
-        ArchivioEstr a = ArchivioEstr::carica().value();
+        ArchivioEstr a = ArchivioEstr::carica().valore();
         benchmark::DoNotOptimize(a.conta());
     }
 }

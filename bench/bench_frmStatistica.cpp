@@ -20,7 +20,7 @@ void BM_StatisticaDallaFinestra(benchmark::State& state) {
     QTemporaryDir dir;
     Globals::setCartellaProgramma(dir.path());
     const ArchivioEstr archivio = archivioSintetico();
-    archivio.scrivi();
+    riuscito(archivio.scrivi());
     scriviMetodiSintetici(archivio, {int(state.range(0)), 0, 10, 4});
 
     auto frame = std::make_unique<MdiFrame>();

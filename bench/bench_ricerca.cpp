@@ -16,7 +16,7 @@ public:
     Cartella(int metodi, int estrazione) {
         Globals::setCartellaProgramma(m_dir.path());
         const ArchivioEstr archivio = archivioSintetico();
-        archivio.scrivi();
+        riuscito(archivio.scrivi());
         scriviMetodiSintetici(archivio, {metodi, estrazione, 10, 4});
     }
     ~Cartella() { Globals::setCartellaProgramma(QString()); }
@@ -57,7 +57,7 @@ void BM_ElencaELeggiMetodi(benchmark::State& state) {
         int n = 0;
         const QString cartella = CartellaMetodi();
         for (const QString& m : ElencaMetodi(true, QString(), cartella))
-            n += ContaPrevisioni(LeggiMetodo(m, cartella).record);
+            n += ContaPrevisioni(LeggiMetodo(m, cartella).valore());
         benchmark::DoNotOptimize(n);
     }
 }

@@ -17,7 +17,7 @@ public:
     Cartella() {
         Globals::setCartellaProgramma(m_dir.path());
         const ArchivioEstr archivio = archivioSintetico();
-        archivio.scrivi();
+        riuscito(archivio.scrivi());
         scriviMetodiSintetici(archivio, {100, archivio.conta() - 8, 10, 4});
     }
     ~Cartella() { Globals::setCartellaProgramma(QString()); }

@@ -16,7 +16,7 @@ public:
     explicit Cartella(int metodi) {
         Globals::setCartellaProgramma(m_dir.path());
         const ArchivioEstr archivio = archivioSintetico();
-        archivio.scrivi();
+        riuscito(archivio.scrivi());
         scriviMetodiSintetici(archivio, {metodi, 0, 10, 4});
     }
     ~Cartella() { Globals::setCartellaProgramma(QString()); }

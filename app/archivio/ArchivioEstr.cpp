@@ -14,16 +14,14 @@ QString ArchivioEstr::Percorso() {
     return Globals::FileProgramma(NomeFile());
 }
 
-std::optional<ArchivioEstr> ArchivioEstr::carica(QString* errore) {
-    return daFile(Percorso(), errore);
+Esito<ArchivioEstr> ArchivioEstr::carica() {
+    return daFile(Percorso());
 }
 
-std::optional<ArchivioEstr> ArchivioEstr::daFile(const QString& path, QString* errore) {
+Esito<ArchivioEstr> ArchivioEstr::daFile(const QString& path) {
     const auto illeggibile = [&](const QString& motivo) {
-        if (errore)
-            *errore =
-                QStringLiteral("Impossibile leggere l'archivio %1: %2.").arg(Globals::NomeNelProgramma(path), motivo);
-        return std::nullopt;
+        return Fallimento{
+            QStringLiteral("Impossibile leggere l'archivio %1: %2.").arg(Globals::NomeNelProgramma(path), motivo)};
     };
     ArchivioEstr a;
     const QFileInfo info(path);
@@ -85,10 +83,10 @@ QDate ArchivioEstr::data(int slot) const {
     return QDate(byte(slot, 0, 4) * 100 + byte(slot, 0, 3), byte(slot, 0, 2), byte(slot, 0, 1));
 }
 
-RisultatoScrittura ArchivioEstr::scrivi() const {
+Esito<void> ArchivioEstr::scrivi() const {
     return scriviIn(Percorso());
 }
 
-RisultatoScrittura ArchivioEstr::scriviIn(const QString& path) const {
+Esito<void> ArchivioEstr::scriviIn(const QString& path) const {
     return scriviFileIntero(path, m_data, CodaFile::Mantieni);
 }

@@ -1,12 +1,12 @@
 // The draw archive archivion71.dat: 15000 slots of a date row and eleven wheel rows, five bytes each.
 #pragma once
 
+#include "platform/core/Esito.h"
 #include "platform/core/SalvaAtomico.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
-#include <optional>
 
 class ArchivioEstr {
 public:
@@ -27,10 +27,10 @@ public:
 
     // Reads the archive of the program folder: a missing file is an empty archive (and is created empty), a short
     // one reads as zero-padded, and of a longer one only the first 900000 bytes are read. A file that exists but
-    // cannot be opened or read whole gives nullopt, with the Italian message naming the file in errore: such an
-    // archive is not empty, and nothing may be written over it.
-    static std::optional<ArchivioEstr> carica(QString* errore = nullptr);
-    static std::optional<ArchivioEstr> daFile(const QString& path, QString* errore = nullptr);
+    // cannot be opened or read whole fails, with the Italian message naming the file: such an archive is not
+    // empty, and nothing may be written over it.
+    static Esito<ArchivioEstr> carica();
+    static Esito<ArchivioEstr> daFile(const QString& path);
     // The first 900000 bytes, zero-padded.
     static ArchivioEstr daByte(const QByteArray& bytes);
 
@@ -45,8 +45,8 @@ public:
     QDate data(int slot) const;
 
     // Writes all 900000 bytes atomically; a longer file keeps its bytes beyond them as they are in the file now.
-    RisultatoScrittura scrivi() const;
-    RisultatoScrittura scriviIn(const QString& path) const;
+    Esito<void> scrivi() const;
+    Esito<void> scriviIn(const QString& path) const;
 
     const QByteArray& bytes() const { return m_data; }
 

@@ -28,15 +28,9 @@ std::optional<QString>& server2() {
     return s;
 }
 
-struct Corpo {
-    bool ok = false;
-    QByteArray dati;
-    QString errore;
-};
-
 // Fetches url whole. More than `limite` bytes (when given) ends the transfer at once: such a body is refused
 // anyway, and there is no point holding it in memory.
-Corpo scarica(const QUrl& url, std::optional<qint64> limite, int inattivitaMs) {
+Esito<QByteArray> scarica(const QUrl& url, std::optional<qint64> limite, int inattivitaMs) {
     QNetworkAccessManager rete;
     QNetworkRequest richiesta(url);
     // Redirects are followed as a browser would, never from https down to http; a loop ends in an error.
@@ -44,7 +38,7 @@ Corpo scarica(const QUrl& url, std::optional<qint64> limite, int inattivitaMs) {
     richiesta.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
 
     QNetworkReply* risposta = rete.get(richiesta);
-    Corpo out;
+    QByteArray dati;
     bool scaduto = false;
     bool troppoLungo = false;
 
@@ -62,8 +56,8 @@ Corpo scarica(const QUrl& url, std::optional<qint64> limite, int inattivitaMs) {
     QObject::connect(risposta, &QNetworkReply::metaDataChanged, &inattivita, segnoDiVita);
     QObject::connect(risposta, &QNetworkReply::redirected, &inattivita, segnoDiVita);
     QObject::connect(risposta, &QNetworkReply::readyRead, &inattivita, [&] {
-        out.dati += risposta->readAll();
-        if (limite && out.dati.size() > *limite) {
+        dati += risposta->readAll();
+        if (limite && dati.size() > *limite) {
             troppoLungo = true;
             risposta->abort();
             return;
@@ -79,21 +73,22 @@ Corpo scarica(const QUrl& url, std::optional<qint64> limite, int inattivitaMs) {
         attesa.exec(QEventLoop::ExcludeUserInputEvents);
     inattivita.stop();
     if (!troppoLungo && risposta->isOpen())
-        out.dati += risposta->readAll();
+        dati += risposta->readAll();
 
     const int stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    std::optional<QString> errore;
     if (troppoLungo)
-        out.errore = QStringLiteral("il server ha inviato più di %1 byte").arg(*limite);
+        errore = QStringLiteral("il server ha inviato più di %1 byte").arg(*limite);
     else if (scaduto)
-        out.errore = QStringLiteral("il server non risponde da %1 secondi").arg(inattivitaMs / 1000.0);
+        errore = QStringLiteral("il server non risponde da %1 secondi").arg(inattivitaMs / 1000.0);
     else if (risposta->error() != QNetworkReply::NoError)
-        out.errore = risposta->errorString();
+        errore = risposta->errorString();
     else if (stato != 200)
-        out.errore = QStringLiteral("risposta HTTP %1").arg(stato);
-    else
-        out.ok = true;
+        errore = QStringLiteral("risposta HTTP %1").arg(stato);
     delete risposta;
-    return out;
+    if (errore)
+        return Fallimento{*errore};
+    return dati;
 }
 } // namespace
 
@@ -123,27 +118,25 @@ QUrl Scaricamento::indirizzo(const QString& base, const QString& percorso) {
     return url;
 }
 
-EsitoScaricamento Scaricamento::file(const QUrl& url, const QString& destinazione, std::optional<qint64> dimensione,
-                                     int inattivitaMs) {
+Esito<void> Scaricamento::file(const QUrl& url, const QString& destinazione, std::optional<qint64> dimensione,
+                               int inattivitaMs) {
     if (!url.isValid())
-        return {false, QStringLiteral("indirizzo del server non impostato o non valido")};
-    const Corpo corpo = scarica(url, dimensione, inattivitaMs);
-    if (!corpo.ok)
-        return {false, corpo.errore};
-    if (dimensione && corpo.dati.size() != *dimensione)
-        return {false, QStringLiteral("ricevuti %1 byte invece di %2").arg(corpo.dati.size()).arg(*dimensione)};
-    const RisultatoScrittura scritto = scriviFileIntero(destinazione, corpo.dati);
-    if (!scritto.ok)
-        return {false, scritto.errore};
-    return {true, {}};
+        return Fallimento{QStringLiteral("indirizzo del server non impostato o non valido")};
+    const Esito<QByteArray> corpo = scarica(url, dimensione, inattivitaMs);
+    if (!corpo.ok())
+        return Fallimento{corpo.errore()};
+    const QByteArray& dati = corpo.valore();
+    if (dimensione && dati.size() != *dimensione)
+        return Fallimento{QStringLiteral("ricevuti %1 byte invece di %2").arg(dati.size()).arg(*dimensione)};
+    return scriviFileIntero(destinazione, dati);
 }
 
-EsitoScaricamento Scaricamento::archivio(const QString& server, int inattivitaMs) {
+Esito<void> Scaricamento::archivio(const QString& server, int inattivitaMs) {
     return file(indirizzo(server, PercorsoArchivio()), ArchivioEstr::Percorso(), ArchivioEstr::Dimensione,
                 inattivitaMs);
 }
 
-EsitoScaricamento Scaricamento::archivio2(const QString& server2, int inattivitaMs) {
+Esito<void> Scaricamento::archivio2(const QString& server2, int inattivitaMs) {
     return file(indirizzo(server2, QLatin1Char('/') + NomeFile2()), Globals::FileProgramma(NomeFile2()), std::nullopt,
                 inattivitaMs);
 }

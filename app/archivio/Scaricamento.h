@@ -1,14 +1,11 @@
 // The archive download: one HTTP GET whose body replaces a file of the program folder whole, or not at all.
 #pragma once
 
+#include "platform/core/Esito.h"
+
 #include <QString>
 #include <QUrl>
 #include <optional>
-
-struct EsitoScaricamento {
-    bool ok = false;
-    QString errore; // why it failed (Italian, for diagnostics); empty when ok
-};
 
 class Scaricamento {
 public:
@@ -27,15 +24,15 @@ public:
     static void setServerArchivio2(const std::optional<QString>& indirizzo);
 
     // GET server + "/lotto/archivion71.html"; a body of exactly 900000 bytes replaces archivion71.dat.
-    static EsitoScaricamento archivio(const QString& server, int inattivitaMs = InattivitaMs);
+    static Esito<void> archivio(const QString& server, int inattivitaMs = InattivitaMs);
     // GET server2 + "/archivio71.dat" into the program folder's archivio71.dat.
-    static EsitoScaricamento archivio2(const QString& server2, int inattivitaMs = InattivitaMs);
+    static Esito<void> archivio2(const QString& server2, int inattivitaMs = InattivitaMs);
 
     // GET url, synchronously for the caller. The body replaces destinazione (atomically) only when the transfer
     // ended with status 200 and, when dimensione is given, the body has exactly that many bytes; on any other
     // outcome destinazione is left as it was.
-    static EsitoScaricamento file(const QUrl& url, const QString& destinazione, std::optional<qint64> dimensione,
-                                  int inattivitaMs = InattivitaMs);
+    static Esito<void> file(const QUrl& url, const QString& destinazione, std::optional<qint64> dimensione,
+                            int inattivitaMs = InattivitaMs);
 
     // base + percorso as an http or https address; an empty or unusable base gives an invalid URL.
     static QUrl indirizzo(const QString& base, const QString& percorso);

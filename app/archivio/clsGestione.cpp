@@ -10,15 +10,11 @@
 namespace {
 const QString MsgDataNonTrovata = QStringLiteral("Inserisci una data corretta");
 
-EsitoArchivio rifiuto(const QString& why) {
-    return {false, why};
-}
-
-EsitoArchivio esitoScrittura(const RisultatoScrittura& r) {
-    if (r.ok)
+Esito<void> esitoScrittura(const Esito<void>& r) {
+    if (r.ok())
         return {};
-    return rifiuto(QStringLiteral("Impossibile scrivere l'archivio %1: %2.\nL'archivio non è stato modificato.")
-                       .arg(ArchivioEstr::NomeFile(), r.errore));
+    return Fallimento{QStringLiteral("Impossibile scrivere l'archivio %1: %2.\nL'archivio non è stato modificato.")
+                          .arg(ArchivioEstr::NomeFile(), r.errore())};
 }
 
 // The number a cell holds, rounded half to even, when it fits a byte; nullopt for anything else. The range is
@@ -36,47 +32,43 @@ constexpr std::array<NumeriLotto::CoppiaPosizioni, FormSomDif::Colonne> CoppieSo
     {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {2, 4}, {2, 5}, {3, 4}, {3, 5}, {4, 5}}};
 } // namespace
 
-// Every operation reads the file again and reports an archive it cannot read; this copy is only shown.
-clsGestione::clsGestione() : m_archivio(ArchivioEstr::carica().value_or(ArchivioEstr())) {}
-
-EsitoArchivio clsGestione::salva(FormEstrazione& w, std::optional<int> n) {
-    QString errore;
-    std::optional<ArchivioEstr> letto = ArchivioEstr::carica(&errore);
-    if (!letto)
-        return rifiuto(errore + QStringLiteral("\nL'estrazione non è stata salvata."));
-    ArchivioEstr& a = *letto;
+Esito<void> clsGestione::salva(FormEstrazione& w, std::optional<int> n) {
+    Esito<ArchivioEstr> letto = ArchivioEstr::carica();
+    if (!letto.ok())
+        return Fallimento{letto.errore() + QStringLiteral("\nL'estrazione non è stata salvata.")};
+    ArchivioEstr& a = letto.valore();
     int slot = 0;
     QDate data;
     if (n) {
         slot = *n;
         if (slot < 1 || slot > ArchivioEstr::Slot)
-            return rifiuto(QStringLiteral("L'estrazione n° %1 non esiste nell'archivio.").arg(slot));
+            return Fallimento{QStringLiteral("L'estrazione n° %1 non esiste nell'archivio.").arg(slot)};
         data = QDate::fromString(w.lbldataestr().trimmed(), QStringLiteral("d/M/yyyy"));
         if (!data.isValid())
-            return rifiuto(QStringLiteral("La data dell'estrazione mostrata non è valida: l'estrazione non è "
-                                          "stata salvata."));
+            return Fallimento{QStringLiteral("La data dell'estrazione mostrata non è valida: l'estrazione non è "
+                                             "stata salvata.")};
     } else {
         const int count = a.conta();
         if (count >= ArchivioEstr::Slot)
-            return rifiuto(QStringLiteral("L'archivio è pieno: non è possibile aggiungere altre estrazioni."));
+            return Fallimento{QStringLiteral("L'archivio è pieno: non è possibile aggiungere altre estrazioni.")};
         slot = count + 1;
         data = w.mcdatecombo1Value().value_or(QDate::currentDate());
         if (!data.isValid())
             data = QDate::currentDate();
     }
     if (data.year() < 1 || data.year() > 25599)
-        return rifiuto(QStringLiteral("La data dell'estrazione non è valida."));
+        return Fallimento{QStringLiteral("La data dell'estrazione non è valida.")};
 
     // Every cell is read before anything changes: one bad cell refuses the whole draw.
     quint8 numeri[FormEstrazione::Celle];
     for (int k = 0; k < FormEstrazione::Celle; ++k) {
         const std::optional<quint8> v = numeroCella(w.txtestrText(k));
         if (!v)
-            return rifiuto(QStringLiteral("La ruota di %1, posizione %2, non contiene un numero valido: "
-                                          "l'estrazione non è stata salvata.")
-                               .arg(QStringList{"Bari", "Cagliari", "Firenze", "Genova", "Milano", "Napoli", "Palermo",
-                                                "Roma", "Torino", "Venezia", "Nazionale"}[k / 5])
-                               .arg(k % 5 + 1));
+            return Fallimento{QStringLiteral("La ruota di %1, posizione %2, non contiene un numero valido: "
+                                             "l'estrazione non è stata salvata.")
+                                  .arg(QStringList{"Bari", "Cagliari", "Firenze", "Genova", "Milano", "Napoli",
+                                                   "Palermo", "Roma", "Torino", "Venezia", "Nazionale"}[k / 5])
+                                  .arg(k % 5 + 1)};
         numeri[k] = *v;
     }
 
@@ -90,44 +82,48 @@ EsitoArchivio clsGestione::salva(FormEstrazione& w, std::optional<int> n) {
     return esitoScrittura(a.scrivi());
 }
 
-EsitoArchivio clsGestione::Visualizza(FormEstrazione& w, int n) {
+Esito<void> clsGestione::Visualizza(FormEstrazione& w, int n) {
     if (n < 1 || n > ArchivioEstr::Slot)
         return {};
-    QString errore;
-    const std::optional<ArchivioEstr> letto = ArchivioEstr::carica(&errore);
-    if (!letto)
-        return rifiuto(errore);
-    const ArchivioEstr& a = *letto;
+    const Esito<ArchivioEstr> letto = ArchivioEstr::carica();
+    if (!letto.ok())
+        return Fallimento{letto.errore()};
+    mostra(w, letto.valore(), n);
+    return {};
+}
+
+void clsGestione::mostra(FormEstrazione& w, const ArchivioEstr& a, int n) {
+    if (n < 1 || n > ArchivioEstr::Slot)
+        return;
     w.setLbldataestr(a.testoData(n));
     w.setLblnestr(QString::number(n));
     for (int k = 0; k < FormEstrazione::Celle; ++k) {
         w.setTxtestrMask(k, QString());
         w.setTxtestrText(k, QString::number(a.byte(n, k / 5 + 1, k % 5 + 1)));
     }
-    return {};
 }
 
-EsitoArchivio clsGestione::cancella(FormEstrazione& w, qint16 n) {
+Esito<void> clsGestione::cancella(FormEstrazione& w, qint16 n) {
     // The archive first: a window that could not read it shows no draw, and the reason is what the user needs.
-    QString errore;
-    std::optional<ArchivioEstr> letto = ArchivioEstr::carica(&errore);
-    if (!letto)
-        return rifiuto(errore + QStringLiteral("\nL'estrazione non è stata cancellata."));
+    Esito<ArchivioEstr> letto = ArchivioEstr::carica();
+    if (!letto.ok())
+        return Fallimento{letto.errore() + QStringLiteral("\nL'estrazione non è stata cancellata.")};
     if (n < 1)
-        return rifiuto(QStringLiteral("Nessuna estrazione da cancellare."));
-    ArchivioEstr& a = *letto;
+        return Fallimento{QStringLiteral("Nessuna estrazione da cancellare.")};
+    ArchivioEstr& a = letto.valore();
     const int c = a.conta();
     for (int i = n; i <= c; ++i) {
         for (int r = 0; r < ArchivioEstr::Righe; ++r)
             for (int p = 1; p <= ArchivioEstr::Posizioni; ++p)
                 a.setByte(i, r, p, i < ArchivioEstr::Slot ? a.byte(i + 1, r, p) : 0);
     }
-    const EsitoArchivio scritto = esitoScrittura(a.scrivi());
-    if (!scritto.ok)
+    const Esito<void> scritto = esitoScrittura(a.scrivi());
+    if (!scritto.ok())
         return scritto;
-    // Value v shows draw v - 1, so the maximum is the new count + 1.
+    // Value v shows draw v - 1, so the maximum is the new count + 1. The draw now at slot n is shown from what
+    // was just written.
     w.setVScroll1Max(a.conta() + 1);
-    clsGestione().Visualizza(w, n);
+    mostra(w, a, n);
     return {};
 }
 
@@ -156,36 +152,34 @@ std::optional<int> clsGestione::cercaData(const ArchivioEstr& a, int giorno, int
     return i;
 }
 
-EsitoArchivio clsGestione::Trova(FormEstrazione& w, int giorno, int mese, int secolo, int anno) {
-    QString errore;
-    const std::optional<ArchivioEstr> letto = ArchivioEstr::carica(&errore);
-    if (!letto)
-        return rifiuto(errore);
-    const auto found = cercaData(*letto, giorno, mese, secolo, anno);
+Esito<void> clsGestione::Trova(FormEstrazione& w, int giorno, int mese, int secolo, int anno) {
+    const Esito<ArchivioEstr> letto = ArchivioEstr::carica();
+    if (!letto.ok())
+        return Fallimento{letto.errore()};
+    const auto found = cercaData(letto.valore(), giorno, mese, secolo, anno);
     if (!found)
-        return rifiuto(MsgDataNonTrovata);
+        return Fallimento{MsgDataNonTrovata};
     if (w.haGriglia())
-        Visualizza(w, *found);
+        mostra(w, letto.valore(), *found);
     w.setVScroll1Value(*found + 1);
     return {};
 }
 
-EsitoArchivio clsGestione::VisualizzaSomDif(FormSomDif& frm, int n) {
+Esito<void> clsGestione::VisualizzaSomDif(FormSomDif& frm, int n) {
     if (n < 1 || n > ArchivioEstr::Slot)
         return {};
-    QString errore;
-    const std::optional<ArchivioEstr> letto = ArchivioEstr::carica(&errore);
-    if (!letto)
-        return rifiuto(errore);
-    m_archivio = *letto;
-    frm.setLbldataestr(m_archivio.testoData(n));
+    const Esito<ArchivioEstr> letto = ArchivioEstr::carica();
+    if (!letto.ok())
+        return Fallimento{letto.errore()};
+    const ArchivioEstr& a = letto.valore();
+    frm.setLbldataestr(a.testoData(n));
     frm.setLblnestr(QString::number(n));
     if (frm.optdistcicloValue())
-        CalcolaDistCiclo(n);
+        CalcolaDistCiclo(a, n);
     else if (frm.optdistmatValue())
-        CalcolaDistMat(n);
+        CalcolaDistMat(a, n);
     else if (frm.optsommatValue())
-        CalcolaSomma(n);
+        CalcolaSomma(a, n);
     for (int r = 0; r < FormSomDif::Righe; ++r)
         for (int k = 0; k < FormSomDif::Colonne; ++k) {
             // No mask, so that any number can be shown.
@@ -202,20 +196,20 @@ EsitoArchivio clsGestione::VisualizzaSomDif(FormSomDif& frm, int n) {
     return {};
 }
 
-void clsGestione::riempiSomDif(int n, qint16 (*misura)(qint32 a, qint32 b)) {
-    m_somDif = NumeriLotto::MisuraCoppie(m_archivio, n, CoppieSomDif, misura);
+void clsGestione::riempiSomDif(const ArchivioEstr& archivio, int n, qint16 (*misura)(qint32, qint32)) {
+    m_somDif = NumeriLotto::MisuraCoppie(archivio, n, CoppieSomDif, misura);
 }
 
-void clsGestione::CalcolaDistCiclo(int n) {
-    riempiSomDif(n, NumeriLotto::DistanzaCiclo);
+void clsGestione::CalcolaDistCiclo(const ArchivioEstr& archivio, int n) {
+    riempiSomDif(archivio, n, NumeriLotto::DistanzaCiclo);
 }
 
-void clsGestione::CalcolaDistMat(int n) {
-    riempiSomDif(n, NumeriLotto::Differenza);
+void clsGestione::CalcolaDistMat(const ArchivioEstr& archivio, int n) {
+    riempiSomDif(archivio, n, NumeriLotto::Differenza);
 }
 
-void clsGestione::CalcolaSomma(int n) {
-    riempiSomDif(n, [](qint32 a, qint32 b) {
+void clsGestione::CalcolaSomma(const ArchivioEstr& archivio, int n) {
+    riempiSomDif(archivio, n, [](qint32 a, qint32 b) {
         qint32 somma = a + b;
         return Globals::Fuori90(somma);
     });

@@ -5,44 +5,35 @@
 #include "app/archivio/FormEstrazione.h"
 #include "app/archivio/FormSomDif.h"
 #include "app/archivio/NumeriLotto.h"
+#include "platform/core/Esito.h"
 
 #include <QString>
 #include <optional>
 
-// The outcome of a store operation that may be refused; the window decides the message.
-struct EsitoArchivio {
-    bool ok = true;
-    QString messaggio; // Italian text for the user when !ok
-};
-
 class clsGestione {
 public:
-    // Loads the archive of the program folder into Archivio (empty when the file cannot be read).
-    clsGestione();
-
-    const ArchivioEstr& Archivio() const { return m_archivio; }
-
-    // Every operation reads the archive file afresh. One that exists but cannot be read whole ends the operation
-    // with the reason: no draw is shown, and nothing is written over a file whose content is unknown.
+    // The store holds no copy of the archive: every operation reads the file afresh, once. A file that exists but
+    // cannot be read whole ends the operation with the reason: no draw is shown, and nothing is written over a
+    // file whose content is unknown. The window decides the message of a failure.
 
     // Without n appends the window's draw after the last one, dated by its date picker (today when empty);
     // with n overwrites slot n with the window's numbers, keeping the date shown. Nothing is written when
     // the draw is refused or the file cannot be read or written.
-    EsitoArchivio salva(FormEstrazione& w, std::optional<int> n = std::nullopt);
+    Esito<void> salva(FormEstrazione& w, std::optional<int> n = std::nullopt);
     // Shows slot n: index, date text, 55 numbers (lifting the cells' mask). The window is left as it was when
     // the archive cannot be read.
-    EsitoArchivio Visualizza(FormEstrazione& w, int n);
+    Esito<void> Visualizza(FormEstrazione& w, int n);
     // Deletes draw n, moving the later ones down, then shows the draw now at slot n.
-    EsitoArchivio cancella(FormEstrazione& w, qint16 n);
+    Esito<void> cancella(FormEstrazione& w, qint16 n);
     // Finds the first draw on or after the date within the archive's order, shows it and moves the scroll bar
     // to it. Not found: the message "Inserisci una data corretta" is returned and the window is unchanged.
-    EsitoArchivio Trova(FormEstrazione& w, int giorno, int mese, int secolo, int anno);
+    Esito<void> Trova(FormEstrazione& w, int giorno, int mese, int secolo, int anno);
 
     // The sums-and-distances window: shows draw n's date and index, then its pair table in the measure that the
     // window's option buttons choose (none chosen: every value 0), and paints yellow every cell whose value occurs
     // again in its column (the window paints them all silver before). Nothing is shown when n is no slot of the
     // archive or the archive cannot be read.
-    EsitoArchivio VisualizzaSomDif(FormSomDif& frm, int n);
+    Esito<void> VisualizzaSomDif(FormSomDif& frm, int n);
     // The pair table that the last measure filled: column k (0..9) for the wheel w (1..10).
     qint16 SomDif(int k, int w) const { return m_somDif[std::size_t(k)][std::size_t(w - 1)]; }
 
@@ -53,13 +44,15 @@ public:
     static std::optional<int> cercaMese(const ArchivioEstr& a, int mese, int secolo, int anno);
 
 private:
+    // Shows slot n of the archive a (nothing outside 1..15000).
+    static void mostra(FormEstrazione& w, const ArchivioEstr& a, int n);
+
     // The measures of the pair table for draw n of the archive: the cyclometric distance, the mathematical
     // distance and the sum brought back into 1..90.
-    void CalcolaDistCiclo(int n);
-    void CalcolaDistMat(int n);
-    void CalcolaSomma(int n);
-    void riempiSomDif(int n, qint16 (*misura)(qint32 a, qint32 b));
+    void CalcolaDistCiclo(const ArchivioEstr& archivio, int n);
+    void CalcolaDistMat(const ArchivioEstr& archivio, int n);
+    void CalcolaSomma(const ArchivioEstr& archivio, int n);
+    void riempiSomDif(const ArchivioEstr& archivio, int n, qint16 (*misura)(qint32, qint32));
 
-    ArchivioEstr m_archivio;
     NumeriLotto::TabellaCoppie<FormSomDif::Colonne> m_somDif{};
 };

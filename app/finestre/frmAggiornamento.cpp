@@ -50,10 +50,10 @@ QSize frmAggiornamento::sizeHint() const {
 void frmAggiornamento::btninizia_Click() {
     m_progressBar1->setValue(10);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const EsitoScaricamento esito = Scaricamento::archivio2(Scaricamento::ServerArchivio2(), m_inattivitaMs);
+    const Esito<void> esito = Scaricamento::archivio2(Scaricamento::ServerArchivio2(), m_inattivitaMs);
     QApplication::restoreOverrideCursor();
     // No title of their own: the boxes show the program's title.
-    MsgBox(esito.ok ? QStringLiteral("ok") : QStringLiteral("No"), vb::vbOKOnly, std::nullopt, this);
+    MsgBox(esito.ok() ? QStringLiteral("ok") : QStringLiteral("No"), vb::vbOKOnly, std::nullopt, this);
     for (int v = 20; v <= 100; v += 10)
         m_progressBar1->setValue(v);
 }

@@ -96,10 +96,10 @@ void frmInserisci::txtestr_Validate(int Index, bool& Cancel) {
 void frmInserisci::btnSalva_Click() {
     if (MsgBox(DomandaSalva, vb::vbYesNo, Attenzione, this) != vb::vbYes)
         return;
-    const EsitoArchivio esito = clsGestione().salva(*this);
-    if (!esito.ok) {
+    const Esito<void> esito = clsGestione().salva(*this);
+    if (!esito.ok()) {
         // Nothing was written; the typed numbers stay for the user to mend.
-        MsgBox(esito.messaggio, vb::vbExclamation, Attenzione, this);
+        MsgBox(esito.errore(), vb::vbExclamation, Attenzione, this);
         return;
     }
     // A fresh window, empty and dated today, for the next draw.

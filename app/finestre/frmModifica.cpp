@@ -79,17 +79,17 @@ void frmModifica::VScroll1_Change() {
 void frmModifica::btnSalva_Click() {
     if (MsgBox(DomandaModifica, vb::vbYesNo, Attenzione, this) != vb::vbYes)
         return;
-    const EsitoArchivio esito = clsGestione().salva(*this, m_EstrVis);
-    if (!esito.ok)
-        MsgBox(esito.messaggio, vb::vbExclamation, Attenzione, this);
+    const Esito<void> esito = clsGestione().salva(*this, m_EstrVis);
+    if (!esito.ok())
+        MsgBox(esito.errore(), vb::vbExclamation, Attenzione, this);
 }
 
 void frmModifica::btnCancella_Click() {
     if (MsgBox(DomandaCancella, vb::vbYesNo, Attenzione, this) != vb::vbYes)
         return;
-    const EsitoArchivio esito = clsGestione().cancella(*this, qint16(lblnestr->text().toInt()));
-    if (!esito.ok) {
-        MsgBox(esito.messaggio, vb::vbExclamation, Attenzione, this);
+    const Esito<void> esito = clsGestione().cancella(*this, qint16(lblnestr->text().toInt()));
+    if (!esito.ok()) {
+        MsgBox(esito.errore(), vb::vbExclamation, Attenzione, this);
         return;
     }
     // Reopened fresh: its activation goes to the new last draw.

@@ -93,8 +93,8 @@ bool siRilegge(const RecordMetodo& r, int slot, const PrevisioneDaSalvare& p) {
 
 } // namespace
 
-RisultatoCodifica CodificaPrevisione(RecordMetodo& record, int slot, const PrevisioneDaSalvare& p) {
-    const RisultatoCodifica rifiuto{false, QStringLiteral("La previsione contiene un valore non memorizzabile.")};
+Esito<void> CodificaPrevisione(RecordMetodo& record, int slot, const PrevisioneDaSalvare& p) {
+    const Esito<void> rifiuto = Fallimento{QStringLiteral("La previsione contiene un valore non memorizzabile.")};
     if (slot < 1 || slot > RecordMetodo::Slot)
         return rifiuto;
 
@@ -127,11 +127,11 @@ RisultatoCodifica CodificaPrevisione(RecordMetodo& record, int slot, const Previ
         return rifiuto;
 
     if (!siRilegge(r, slot, p))
-        return {false,
-                QStringLiteral("La previsione non si può memorizzare così come è scritta: lo 0 chiude gli elenchi "
-                               "e il 99 chiude i gruppi degli ambi e delle sorti superiori, gli ambi e le sorti "
-                               "non possono cominciare con un gruppo vuoto e il primo gruppo del numero di "
-                               "telefono deve valere almeno 10.")};
+        return Fallimento{
+            QStringLiteral("La previsione non si può memorizzare così come è scritta: lo 0 chiude gli elenchi "
+                           "e il 99 chiude i gruppi degli ambi e delle sorti superiori, gli ambi e le sorti "
+                           "non possono cominciare con un gruppo vuoto e il primo gruppo del numero di "
+                           "telefono deve valere almeno 10.")};
     record = r;
     return {};
 }

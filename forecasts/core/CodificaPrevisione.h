@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forecasts/core/RecordMetodo.h"
+#include "platform/core/Esito.h"
 
 #include <QList>
 #include <QString>
@@ -17,15 +18,10 @@ struct PrevisioneDaSalvare {
     QList<QList<int>> sortiSuperiori; // likewise
 };
 
-struct RisultatoCodifica {
-    bool ok = true;
-    QString errore; // Italian text when !ok
-};
-
 // Clears the slot and stores the forecast in it: draw as draw \ 100 and draw mod 100, the date as day, month,
 // year \ 100, year mod 100, the telephone number, wheels, colpi, and the lists from position 1 up.
 // A value that does not fit a byte (or a first telephone group above 2559), a list longer than 180 bytes, or a
 // forecast that the loader (CaricaPrevisione) would not read back as given (a 0 in a list, a 99 in a pair or
 // group, a list of groups opening with an empty one, a first telephone group below 10) refuses the whole
 // forecast and leaves the record as it was.
-RisultatoCodifica CodificaPrevisione(RecordMetodo& record, int slot, const PrevisioneDaSalvare& p);
+Esito<void> CodificaPrevisione(RecordMetodo& record, int slot, const PrevisioneDaSalvare& p);

@@ -197,24 +197,24 @@ QString CartellaMetodi() {
     return Globals::FileProgramma(QStringLiteral("Metodi"));
 }
 
-RisultatoScrittura CreaMetodiIniziali() {
-    QString motivo;
-    if (!creaCartella(Globals::CartellaProgramma(), &motivo))
-        return {false, QStringLiteral("Impossibile creare la cartella del programma: %1.").arg(motivo)};
+Esito<void> CreaMetodiIniziali() {
+    const Esito<void> programma = creaCartella(Globals::CartellaProgramma());
+    if (!programma.ok())
+        return Fallimento{QStringLiteral("Impossibile creare la cartella del programma: %1.").arg(programma.errore())};
     const QString cartella = CartellaMetodi();
     if (QFileInfo(cartella).isDir())
-        return {true, {}};
-    if (!creaCartella(cartella, &motivo))
-        return {false, QStringLiteral("Impossibile creare la cartella Metodi: %1.").arg(motivo)};
+        return {};
+    const Esito<void> metodi = creaCartella(cartella);
+    if (!metodi.ok())
+        return Fallimento{QStringLiteral("Impossibile creare la cartella Metodi: %1.").arg(metodi.errore())};
     for (const QString& nome : {QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")}) {
         const QString file = FileMetodo(nome, cartella);
-        const RisultatoScrittura r = scriviFileIntero(file, {});
-        if (!r.ok)
-            return {
-                false,
-                QStringLiteral("Impossibile creare il file %1: %2.").arg(Globals::NomeNelProgramma(file), r.errore)};
+        const Esito<void> r = scriviFileIntero(file, {});
+        if (!r.ok())
+            return Fallimento{
+                QStringLiteral("Impossibile creare il file %1: %2.").arg(Globals::NomeNelProgramma(file), r.errore())};
     }
-    return {true, {}};
+    return {};
 }
 
 QString FileMetodo(const QString& nome, const QString& cartella) {
@@ -225,7 +225,7 @@ QString FileMetodo(const QString& nome, const QString& cartella) {
     return cartella + QLatin1Char('/') + file + Dat;
 }
 
-bool EsisteMetodo(const QString& nome, QString* errore) {
+Esito<bool> EsisteMetodo(const QString& nome) {
     const FileDelMetodo f = fileDelMetodo(nome, CartellaMetodi());
     if (f.path.isEmpty())
         return false;
@@ -233,19 +233,17 @@ bool EsisteMetodo(const QString& nome, QString* errore) {
     struct stat st;
     if (::stat(f.disco.constData(), &st) != 0) {
         // A folder Metodi that cannot be searched is told when the method is read; here it has no file.
-        if (errore && errno != ENOENT && errno != ENOTDIR)
-            *errore = QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, motivoErrno(errno));
+        if (errno != ENOENT && errno != ENOTDIR)
+            return Fallimento{QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, motivoErrno(errno))};
         return false;
     }
     if (S_ISREG(st.st_mode))
         return true;
-    if (errore)
-        *errore = nonUnFile(nome, S_ISDIR(st.st_mode));
-    return false;
+    return Fallimento{nonUnFile(nome, S_ISDIR(st.st_mode))};
 #else
     const QFileInfo info(f.path);
-    if (info.exists() && !info.isFile() && errore)
-        *errore = nonUnFile(nome, info.isDir());
+    if (info.exists() && !info.isFile())
+        return Fallimento{nonUnFile(nome, info.isDir())};
     return info.isFile();
 #endif
 }
@@ -279,51 +277,49 @@ QStringList ElencaMetodi(bool tutti, const QString& testoCombo, const QString& c
     return elenco;
 }
 
-LetturaMetodo LeggiMetodo(const QString& nome, const QString& cartella) {
-    LetturaMetodo l;
+Esito<RecordMetodo> LeggiMetodo(const QString& nome, const QString& cartella) {
+    // The file is read straight into the result, and every path returns that one object: a run reads methods by
+    // the thousand, and the 12600 bytes are not copied on the way.
+    Esito<RecordMetodo> esito(std::in_place);
     const FileDelMetodo f = fileDelMetodo(nome, cartella);
     if (f.path.isEmpty()) {
-        l.ok = false;
-        l.errore = QStringLiteral("Il nome del metodo \"%1\" non è valido.").arg(nome);
-        return l;
+        esito = Fallimento{QStringLiteral("Il nome del metodo \"%1\" non è valido.").arg(nome)};
+        return esito;
     }
     QString motivo;
-    const Lettura letto = leggiInizio(f, l.record.dati(), RecordMetodo::Dimensione, motivo);
+    const Lettura letto = leggiInizio(f, esito.valore().dati(), RecordMetodo::Dimensione, motivo);
     if (letto == Lettura::Letto)
-        return l; // a short file leaves the rest of the record 0
-    l.ok = false;
+        return esito; // a short file leaves the rest of the record 0
     if (letto == Lettura::Mancante && !f.latin1) {
         // A method without a file is an empty method, and reading it leaves an empty file behind.
         QDir().mkpath(cartella);
         QFile nuovo(f.path);
-        if (nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly) || nuovo.exists()) {
-            l.ok = true;
-            return l;
-        }
-        l.errore = QStringLiteral("Impossibile creare il file del metodo %1: %2").arg(nome, motivoErroreFile(nuovo));
-        return l;
+        if (nuovo.open(QIODevice::WriteOnly | QIODevice::NewOnly) || nuovo.exists())
+            return esito;
+        esito = Fallimento{
+            QStringLiteral("Impossibile creare il file del metodo %1: %2").arg(nome, motivoErroreFile(nuovo))};
+    } else if (letto == Lettura::Cartella || letto == Lettura::NonFile) {
+        esito = Fallimento{nonUnFile(nome, letto == Lettura::Cartella)};
+    } else {
+        esito = Fallimento{QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, motivo)};
     }
-    if (letto == Lettura::Cartella || letto == Lettura::NonFile)
-        l.errore = nonUnFile(nome, letto == Lettura::Cartella);
-    else
-        l.errore = QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, motivo);
-    return l;
+    return esito;
 }
 
-RisultatoScrittura ScriviMetodo(const QString& nome, const RecordMetodo& record) {
+Esito<void> ScriviMetodo(const QString& nome, const RecordMetodo& record) {
     const FileDelMetodo f = fileDelMetodo(nome, CartellaMetodi());
     if (f.path.isEmpty())
-        return {false, QStringLiteral("Il nome del metodo \"%1\" non è valido.").arg(nome)};
+        return Fallimento{QStringLiteral("Il nome del metodo \"%1\" non è valido.").arg(nome)};
     // Raised even when the write fails: a run then only reads the methods again.
     ++versioneMetodi;
-    const RisultatoScrittura scritto = scriviFileIntero(f.path, record.bytes());
+    const Esito<void> scritto = scriviFileIntero(f.path, record.bytes());
 #ifdef Q_OS_UNIX
     // A file with a Latin-1 name keeps it: the record is written whole under the UTF-8 name, which is free (or the
     // Latin-1 one would not have been chosen), and then takes the old file's place in one rename.
-    if (scritto.ok && f.latin1 && ::rename(QFile::encodeName(f.path).constData(), f.disco.constData()) != 0) {
+    if (scritto.ok() && f.latin1 && ::rename(QFile::encodeName(f.path).constData(), f.disco.constData()) != 0) {
         const QString motivo = motivoErrno(errno);
         ::unlink(QFile::encodeName(f.path).constData());
-        return {false, QStringLiteral("Impossibile scrivere il metodo %1: %2").arg(nome, motivo)};
+        return Fallimento{QStringLiteral("Impossibile scrivere il metodo %1: %2").arg(nome, motivo)};
     }
 #endif
     return scritto;

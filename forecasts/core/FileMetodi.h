@@ -3,6 +3,7 @@
 
 #include "forecasts/core/PrevCorrente.h"
 #include "forecasts/core/RecordMetodo.h"
+#include "platform/core/Esito.h"
 #include "platform/core/SalvaAtomico.h"
 
 #include <QString>
@@ -17,14 +18,14 @@ QString CartellaMetodi();
 // On a first start, when the program folder has no Metodi folder: creates it (and the program folder) with the
 // empty methods "Metodo 1" and "Metodo 2", the two that the method lists offer. An existing folder is left as it
 // is. On failure errore is the whole message for the user, naming what could not be created.
-RisultatoScrittura CreaMetodiIniziali();
+Esito<void> CreaMetodiIniziali();
 // The file of a method: the name without leading and trailing blanks, then ".dat". Empty when the name would
 // lead outside the folder (it holds a path separator).
 QString FileMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
 // Whether the method has its file (an ordinary file, possibly empty, or a link to one). When something else stands
-// in its place (a folder, a FIFO, a device) or its place cannot be looked at, *errore says so, naming the method;
-// it stays empty when there is simply no file.
-bool EsisteMetodo(const QString& nome, QString* errore = nullptr);
+// in its place (a folder, a FIFO, a device) or its place cannot be looked at, it fails with the message naming the
+// method; when there is simply no file (or the name is not a plain file name), the answer is false.
+Esito<bool> EsisteMetodo(const QString& nome);
 
 // The method list of a run. tutti: every ordinary file of Metodi whose name contains ".dat", named by the text
 // before the first ".dat", in code-point order of the names; a name that is not UTF-8 is taken as Latin-1 (and its
@@ -32,20 +33,15 @@ bool EsisteMetodo(const QString& nome, QString* errore = nullptr);
 // chosen, unchanged.
 QStringList ElencaMetodi(bool tutti, const QString& testoCombo, const QString& cartella = CartellaMetodi());
 
-struct LetturaMetodo {
-    bool ok = true;
-    QString errore; // Italian text when !ok
-    RecordMetodo record;
-};
 // Reads a method whole. A method without a file reads as empty and leaves an empty file of its name behind;
 // a short file reads zero-padded; bytes beyond 12600 are ignored. Fails when the file cannot be read or created,
 // when it is not an ordinary file (a FIFO is refused without waiting on it), or the name is not a plain file name.
 // A run that reads many methods passes the folder it got once from CartellaMetodi().
-LetturaMetodo LeggiMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
+Esito<RecordMetodo> LeggiMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
 
 // Replaces the method's file by the record's 12600 bytes in one atomic write; a file listed under a Latin-1 name
 // keeps that name.
-RisultatoScrittura ScriviMetodo(const QString& nome, const RecordMetodo& record);
+Esito<void> ScriviMetodo(const QString& nome, const RecordMetodo& record);
 
 // Rises with every write of a method file, so that a run keeping methods in memory knows when to read them again.
 quint64 VersioneMetodi();

@@ -31,14 +31,16 @@ EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r, QString* motivo)
         return E::NessunaRuota;
     if (SenzaSpazi(t.ambate).isEmpty() && SenzaSpazi(t.ambi).isEmpty() && SenzaSpazi(t.sorti).isEmpty())
         return E::NessunaCombinazione;
-    QString nonLeggibile;
-    if (!EsisteMetodo(r.metodo, &nonLeggibile))
-        return nonLeggibile.isEmpty() ? E::FileMancante : errore(nonLeggibile);
+    const Esito<bool> esiste = EsisteMetodo(r.metodo);
+    if (!esiste.ok())
+        return errore(esiste.errore());
+    if (!esiste.valore())
+        return E::FileMancante;
 
-    const LetturaMetodo letto = LeggiMetodo(r.metodo);
-    if (!letto.ok)
-        return errore(letto.errore);
-    RecordMetodo record = letto.record;
+    const Esito<RecordMetodo> letto = LeggiMetodo(r.metodo);
+    if (!letto.ok())
+        return errore(letto.errore());
+    RecordMetodo record = letto.valore();
 
     int slot = 0;
     if (r.modifica) {
@@ -66,24 +68,28 @@ EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r, QString* motivo)
         return E::Errore;
     }
 
-    const RisultatoCodifica codifica = CodificaPrevisione(record, slot, a.previsione);
-    if (!codifica.ok)
-        return errore(codifica.errore);
-    return ScriviMetodo(r.metodo, record).ok ? E::Salvata : E::Errore;
+    const Esito<void> codifica = CodificaPrevisione(record, slot, a.previsione);
+    if (!codifica.ok())
+        return errore(codifica.errore());
+    return ScriviMetodo(r.metodo, record).ok() ? E::Salvata : E::Errore;
 }
 
-bool EliminaPrevisione(const QString& metodo, const QString& metodoElencato, std::optional<int> slot, QString* motivo) {
+Esito<void> EliminaPrevisione(const QString& metodo, const QString& metodoElencato, std::optional<int> slot) {
     const auto scelto = slotDelMetodo(metodo, metodoElencato, slot);
+    if (!scelto)
+        return Fallimento{};
     // A file gone since the list was built is not recreated by reading it.
-    if (!scelto || !EsisteMetodo(metodo, motivo))
-        return false;
-    const LetturaMetodo letto = LeggiMetodo(metodo);
-    if (!letto.ok) {
-        if (motivo)
-            *motivo = letto.errore;
-        return false;
-    }
-    RecordMetodo record = letto.record;
+    const Esito<bool> esiste = EsisteMetodo(metodo);
+    if (!esiste.ok())
+        return Fallimento{esiste.errore()};
+    if (!esiste.valore())
+        return Fallimento{};
+    Esito<RecordMetodo> letto = LeggiMetodo(metodo);
+    if (!letto.ok())
+        return Fallimento{letto.errore()};
+    RecordMetodo& record = letto.valore();
     record.elimina(*scelto);
-    return ScriviMetodo(metodo, record).ok;
+    if (!ScriviMetodo(metodo, record).ok())
+        return Fallimento{};
+    return {};
 }

@@ -36,8 +36,8 @@ struct RichiestaSalvataggio {
 // method could not be read (its place holds no ordinary file) or the forecast cannot be stored as typed.
 EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r, QString* motivo = nullptr);
 
-// Deletes the chosen forecast of the method listed: the later ones move down a slot. False, with nothing
+// Deletes the chosen forecast of the method listed: the later ones move down a slot. Fails, with nothing
 // written, when no listed forecast is chosen, the method named now is not the one listed, its file is gone, or
-// the file cannot be read or written. *motivo says why in Italian when the method could not be read.
-bool EliminaPrevisione(const QString& metodo, const QString& metodoElencato, std::optional<int> slot,
-                       QString* motivo = nullptr);
+// the file cannot be read or written; the message says why in Italian only when the method could not be read,
+// and is empty otherwise (the window has its own words for those).
+Esito<void> EliminaPrevisione(const QString& metodo, const QString& metodoElencato, std::optional<int> slot);

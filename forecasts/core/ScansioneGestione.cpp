@@ -2,10 +2,10 @@
 #include "forecasts/core/ScansioneGestione.h"
 
 #include "app/archivio/Globals.h"
-#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/PercorsoPrevisioni.h"
 #include "forecasts/core/TestiEsito.h"
 
-ScansioneGestione::ScansioneGestione() : m_archivio(ArchivioEstr::carica(&m_erroreArchivio).value_or(ArchivioEstr())) {}
+ScansioneGestione::ScansioneGestione() : m_archivio(ArchivioEstr::carica()) {}
 
 ScansioneGestione::~ScansioneGestione() = default;
 
@@ -33,12 +33,11 @@ bool ScansioneGestione::fallisceReport(const QString& nome) {
 
 RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormScansione& finestra) {
     m_risultato = {};
-    m_ultimaEstr = m_archivio.conta();
     const QString nome = m_ModoVincenti ? ReportVincenti() : ReportInGioco();
 
     // A scan that cannot run leaves the report of the last one as it was and nothing to print.
-    if (!m_erroreArchivio.isEmpty()) {
-        fallisce(m_erroreArchivio);
+    if (!m_archivio.ok()) {
+        fallisce(m_archivio.errore());
         finestra.setBtnStampaEnabled(false);
         return m_risultato;
     }
@@ -49,30 +48,37 @@ RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormS
         finestra.setBtnStampaEnabled(false);
         return m_risultato;
     }
-    m_regole.emplace(m_archivio, m_ultimaEstr);
+    m_ultimaEstr = m_archivio.valore().conta();
+    m_regole.emplace(m_archivio.valore(), m_ultimaEstr);
 
-    const QString cartella = CartellaMetodi();
-    const QStringList ElencoMetodi = ElencaMetodi(dati.tutti, dati.metodo, cartella);
-    m_risultato.NumMetodi = int(ElencoMetodi.size());
+    PercorsoPrevisioni percorso(dati.tutti, dati.metodo, MetodoIlleggibile::Termina);
+    m_risultato.NumMetodi = int(percorso.metodi().size());
     finestra.setPrgbarValue(0);
     finestra.setPrgbarMax(m_risultato.NumMetodi);
 
-    for (const QString& metodo : ElencoMetodi) {
-        if (!EsaminaMetodo(metodo, cartella))
-            break;
-        finestra.setPrgbarValue(finestra.prgbarValue() + 1);
-        // Whatever the yield lets run may write a report of the same name, so nothing of this one stays
-        // buffered across it.
-        if (!m_report->scarica()) {
-            fallisceReport(nome);
-            break;
-        }
-        if (!finestra.cedi()) {
+    const Esito<bool> fine = percorso.percorri(
+        m_prev,
+        // Only a forecast whose last colpo lies beyond the last archived draw is still open; every other one has
+        // its outcome settled and neither report lists it. (Three bytes keep the sum far inside 16 bits.)
+        [this](int estrazione, int colpi) { return estrazione + colpi > m_ultimaEstr; },
+        [&](int metodo, int colpi) { return ValutaPrevisione(colpi, percorso.metodi()[metodo]); },
+        [&](int) {
+            finestra.setPrgbarValue(finestra.prgbarValue() + 1);
+            // Whatever the yield lets run may write a report of the same name, so nothing of this one stays
+            // buffered across it.
+            if (!m_report->scarica())
+                return fallisceReport(nome);
+            if (finestra.cedi())
+                return true;
             m_risultato.completa = false;
             m_risultato.finestraChiusa = true;
-            m_report->chiudi();
-            return m_risultato;
-        }
+            return false;
+        });
+    if (!fine.ok())
+        fallisce(fine.errore());
+    if (m_risultato.finestraChiusa) {
+        m_report->chiudi();
+        return m_risultato;
     }
 
     if (!m_report->chiudi() && m_risultato.completa)
@@ -87,26 +93,6 @@ RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormS
         finestra.setBtnStampaEnabled(true);
     }
     return m_risultato;
-}
-
-bool ScansioneGestione::EsaminaMetodo(const QString& metodo, const QString& cartella) {
-    const LetturaMetodo letto = LeggiMetodo(metodo, cartella);
-    if (!letto.ok)
-        return fallisce(letto.errore);
-    const RecordMetodo& r = letto.record;
-    const int n = ContaPrevisioni(r);
-    for (int k = 1; k <= n; ++k) {
-        const int estrazione = r.estrazione(k);
-        const int colpi = r.byte(k, RecordMetodo::RigaColpi, 1);
-        // Only a forecast whose last colpo lies beyond the last archived draw is still open; every other one has
-        // its outcome settled and neither report lists it. (Three bytes keep the sum far inside 16 bits.)
-        if (estrazione + colpi <= m_ultimaEstr)
-            continue;
-        CaricaPrevisione(r, k, m_prev);
-        if (!ValutaPrevisione(colpi, metodo))
-            return false;
-    }
-    return true;
 }
 
 bool ScansioneGestione::ValutaPrevisione(int colpi, const QString& metodo) {

@@ -38,14 +38,11 @@ public:
     RisultatoScansione PrevInGioco(const DatiScansione& dati, FormScansione& finestra);
     RisultatoScansione PrevVincenti(const DatiScansione& dati, FormScansione& finestra);
 
-    const ArchivioEstr& Archivio() const { return m_archivio; }
-
     static QString ReportInGioco() { return QStringLiteral("PrevGioco.txt"); }
     static QString ReportVincenti() { return QStringLiteral("Vincenti.txt"); }
 
 private:
     RisultatoScansione scansione(const DatiScansione& dati, FormScansione& finestra);
-    bool EsaminaMetodo(const QString& metodo, const QString& cartella);
     bool ValutaPrevisione(int colpi, const QString& metodo);
     // Winners scan: a draw among the last N.
     bool nelleUltime(int estrazione) const { return estrazione >= m_ultimaEstr - (m_NumUltime - 1); }
@@ -53,8 +50,7 @@ private:
     bool fallisce(const QString& errore);
     bool fallisceReport(const QString& nome);
 
-    QString m_erroreArchivio; // before the archive, whose reading fills it
-    ArchivioEstr m_archivio;
+    Esito<ArchivioEstr> m_archivio;
     bool m_ModoVincenti = false;
     int m_NumUltime = 0;
     int m_ultimaEstr = 0;

@@ -33,6 +33,11 @@ void contaGruppo(VerificheGruppi::ContatoriGruppi& c, int k) {
 
 namespace VerificheGruppi {
 
+const ArchivioEstr& archivioLetto(const Esito<ArchivioEstr>& letto) {
+    static const ArchivioEstr vuoto;
+    return letto.ok() ? letto.valore() : vuoto;
+}
+
 QStringList righeCinquina(const ArchivioEstr& archivio, const Cinquina& numeri, int ruota, int estrazione, int colpo) {
     static const QString tipi[] = {QStringLiteral(" Ambo in cinquina"), QStringLiteral(" Terno in cinquina"),
                                    QStringLiteral(" Quaterna in cinquina"), QStringLiteral(" Cinquina secca ")};

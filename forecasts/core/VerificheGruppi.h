@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/archivio/ArchivioEstr.h"
+#include "platform/core/Esito.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,10 @@ using Cinquina = std::array<int, 5>;
 using Terzina = std::array<int, 3>;
 
 namespace VerificheGruppi {
+
+// The archive an engine read, or an empty one when it could not read it: the checkers then find nothing (the run
+// itself has already ended with the archive's message).
+const ArchivioEstr& archivioLetto(const Esito<ArchivioEstr>& letto);
 
 // The group at position 1, 2, ... of a list, or none.
 template <typename T> const T* voce(const std::vector<T>& elenco, qint64 posizione) {

@@ -2,12 +2,10 @@
 #include "forecasts/core/clsMetodo.h"
 
 #include "app/archivio/Globals.h"
-#include "forecasts/core/FileMetodi.h"
+#include "forecasts/core/PercorsoPrevisioni.h"
 #include "forecasts/core/TestiEsito.h"
 
-clsMetodo::clsMetodo()
-    : m_archivio(ArchivioEstr::carica(&m_erroreArchivio).value_or(ArchivioEstr())),
-      m_report(Globals::FileProgramma(NomeReport())) {}
+clsMetodo::clsMetodo() : m_archivio(ArchivioEstr::carica()), m_report(Globals::FileProgramma(NomeReport())) {}
 
 clsMetodo::~clsMetodo() = default;
 
@@ -27,34 +25,26 @@ RisultatoRicerca clsMetodo::ricerca(const DatiRicerca& dati) {
         fallisce(QStringLiteral("Impossibile creare il file %1: %2").arg(NomeReport(), m_report.errore()));
         return m_risultato;
     }
-    if (!m_erroreArchivio.isEmpty()) {
+    if (!m_archivio.ok()) {
         m_risultato.archivioLetto = false;
-        fallisce(m_erroreArchivio);
+        fallisce(m_archivio.errore());
         return m_risultato;
     }
-    m_regole.emplace(m_archivio, dati.ultimaEstr.value_or(m_archivio.conta()));
+    const ArchivioEstr& archivio = m_archivio.valore();
+    m_regole.emplace(archivio, dati.ultimaEstr.value_or(archivio.conta()));
     if (EsaminaMetodi(dati) && !m_report.scarica())
         fallisceReport();
     return m_risultato;
 }
 
 bool clsMetodo::EsaminaMetodi(const DatiRicerca& dati) {
-    const QString cartella = CartellaMetodi();
-    const QStringList ElencoMetodi = ElencaMetodi(dati.tutti, dati.metodo, cartella);
-    for (const QString& metodo : ElencoMetodi) {
-        const LetturaMetodo letto = LeggiMetodo(metodo, cartella);
-        if (!letto.ok)
-            return fallisce(letto.errore);
-        const int n = ContaPrevisioni(letto.record);
-        for (int k = 1; k <= n; ++k) {
-            if (letto.record.estrazione(k) != dati.estrazione)
-                continue;
-            const int colpi = CaricaPrevisione(letto.record, k, m_prev);
-            if (!ValutaPrevisione(colpi, metodo))
-                return false;
-        }
-    }
-    return true;
+    PercorsoPrevisioni percorso(dati.tutti, dati.metodo, MetodoIlleggibile::Termina);
+    const Esito<bool> fine = percorso.percorri(
+        m_prev, [&](int estrazione, int) { return estrazione == dati.estrazione; },
+        [&](int metodo, int colpi) { return ValutaPrevisione(colpi, percorso.metodi()[metodo]); });
+    if (!fine.ok())
+        return fallisce(fine.errore());
+    return fine.valore();
 }
 
 bool clsMetodo::ValutaPrevisione(int colpi, const QString& metodo) {

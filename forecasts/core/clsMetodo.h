@@ -69,8 +69,7 @@ private:
     bool fallisce(const QString& errore);
     bool fallisceReport();
 
-    QString m_erroreArchivio; // before the archive, whose reading fills it
-    ArchivioEstr m_archivio;
+    Esito<ArchivioEstr> m_archivio;
     ReportTesto m_report;
     std::optional<RegoleEsito> m_regole;
     PrevCorrente m_prev;

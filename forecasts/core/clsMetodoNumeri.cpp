@@ -23,22 +23,26 @@ bool scrivi(ReportTesto& report, const QStringList& righe) {
 QString clsMetodo::get_data(qint32 estrazione) const {
     if (estrazione < 1 || estrazione > ArchivioEstr::Slot)
         return {};
-    return m_archivio.testoData(estrazione);
+    return VerificheGruppi::archivioLetto(m_archivio).testoData(estrazione);
 }
 
 bool clsMetodo::VerificaCinquina(const Cinquina& numeri, int ruota, int estrazione) {
-    return scrivi(m_report, VerificheGruppi::righeCinquina(m_archivio, numeri, ruota, estrazione, m_colpo));
+    return scrivi(m_report, VerificheGruppi::righeCinquina(VerificheGruppi::archivioLetto(m_archivio), numeri, ruota,
+                                                           estrazione, m_colpo));
 }
 
 bool clsMetodo::VerificaTerzina(int ruota, int posizione, int estrazione) {
     const Terzina* terzina = VerificheGruppi::voce(m_terzine, posizione);
-    return terzina && scrivi(m_report, VerificheGruppi::righeTerzina(m_archivio, *terzina, ruota, estrazione, m_colpo));
+    return terzina && scrivi(m_report, VerificheGruppi::righeTerzina(VerificheGruppi::archivioLetto(m_archivio),
+                                                                     *terzina, ruota, estrazione, m_colpo));
 }
 
 void clsMetodo::CalcolaDistCicloConsecutive(int estrazione) {
-    m_distCiclo = NumeriLotto::MisuraCoppie(m_archivio, estrazione, CoppieConsecutive, NumeriLotto::DistanzaCiclo);
+    m_distCiclo = NumeriLotto::MisuraCoppie(VerificheGruppi::archivioLetto(m_archivio), estrazione, CoppieConsecutive,
+                                            NumeriLotto::DistanzaCiclo);
 }
 
 void clsMetodo::CalcolaDistMat(int estrazione) {
-    m_distMat = NumeriLotto::MisuraCoppie(m_archivio, estrazione, CoppieTutte, NumeriLotto::Differenza);
+    m_distMat = NumeriLotto::MisuraCoppie(VerificheGruppi::archivioLetto(m_archivio), estrazione, CoppieTutte,
+                                          NumeriLotto::Differenza);
 }

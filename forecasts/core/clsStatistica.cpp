@@ -46,9 +46,8 @@ bool haSlot(int estrazione) {
 } // namespace
 
 clsStatistica::clsStatistica()
-    : m_archivio(ArchivioEstr::carica(&m_erroreArchivio).value_or(ArchivioEstr())),
-      m_prevGioco(Globals::FileProgramma(NomePrevGioco())), m_vincite(Globals::FileProgramma(NomeVincite())),
-      m_stat(Globals::FileProgramma(NomeStat())) {}
+    : m_archivio(ArchivioEstr::carica()), m_prevGioco(Globals::FileProgramma(NomePrevGioco())),
+      m_vincite(Globals::FileProgramma(NomeVincite())), m_stat(Globals::FileProgramma(NomeStat())) {}
 
 clsStatistica::~clsStatistica() {
     m_stat.chiudi();
@@ -81,8 +80,7 @@ RisultatoStatistica clsStatistica::Inizia(qint16 inizio, qint16 fine, const Dati
                                           FormStatistica& form) {
     m_r.interrotta = false;
     m_r.metodiEsclusi.clear();
-    m_esclusi.clear();
-    m_r.errore = m_erroreArchivio.isEmpty() ? erroreReport() : m_erroreArchivio;
+    m_r.errore = m_archivio.ok() ? erroreReport() : m_archivio.errore();
     if (!m_r.errore.isEmpty())
         return m_r; // nothing can be counted or reported: the window is left as it was
 
@@ -92,11 +90,10 @@ RisultatoStatistica clsStatistica::Inizia(qint16 inizio, qint16 fine, const Dati
     form.setBtnElaboraEnabled(false);
     form.setBtnCancellaEnabled(false);
     form.setInterrompi(false);
-    m_cartella = CartellaMetodi();
-    ElencoMetodi = ElencaMetodi(dati.tutti, dati.metodo, m_cartella);
+    m_percorso.emplace(dati.tutti, dati.metodo, MetodoIlleggibile::Escludi);
     m_r.cntAmbate = m_r.cntAmbiSecchiRuota = m_r.cntAmbiSecchiTutte = 0;
     m_r.cntAmbiSS = m_r.cntTerniSS = m_r.cntQuaterneSS = m_r.cntCinquineSS = 0;
-    m_regole.emplace(m_archivio, dati.UltimaEstr);
+    m_regole.emplace(archivio(), dati.UltimaEstr);
 
     if (dati.NumMetodo == 1) {
         form.setPrgbarMax(n);
@@ -143,28 +140,16 @@ void clsStatistica::CaricaMetodi(int da) {
     m_versioneMetodi = VersioneMetodi();
     m_voci.clear();
     m_prossima = 0;
-    for (int metodo = 0; metodo < ElencoMetodi.size(); ++metodo) {
-        const LetturaMetodo letto = LeggiMetodo(ElencoMetodi[metodo], m_cartella);
-        if (!letto.ok) {
-            escludi(ElencoMetodi[metodo], letto.errore);
-            continue;
-        }
-        const int n = ContaPrevisioni(letto.record);
-        for (int k = 1; k <= n; ++k) {
-            const int estrazione = letto.record.estrazione(k);
-            if (estrazione < da || estrazione > m_fine)
-                continue;
-            Voce& v = m_voci.emplace_back(Voce{estrazione, metodo, 0, {}});
-            v.colpi = CaricaPrevisione(letto.record, k, v.prev);
-        }
-    }
+    // Nothing here ends the walk and a method that cannot be read is left out: it always goes through the list.
+    static_cast<void>(m_percorso->percorri(
+        m_prev, [&](int estrazione, int) { return estrazione >= da && estrazione <= m_fine; },
+        [this](int metodo, int colpi) {
+            m_voci.push_back(Voce{m_prev.EstrCorrente, metodo, colpi, std::move(m_prev)});
+            return true;
+        }));
+    m_r.metodiEsclusi = m_percorso->esclusi();
     std::stable_sort(m_voci.begin(), m_voci.end(),
                      [](const Voce& a, const Voce& b) { return a.estrazione < b.estrazione; });
-}
-
-void clsStatistica::escludi(const QString& metodo, const QString& errore) {
-    if (m_esclusi.insert(metodo).second)
-        m_r.metodiEsclusi << errore;
 }
 
 bool clsStatistica::StatMetodo1(int p) {
@@ -177,36 +162,26 @@ bool clsStatistica::StatMetodo1(int p) {
     for (; m_prossima < m_voci.size() && m_voci[m_prossima].estrazione == p; ++m_prossima) {
         Voce& v = m_voci[m_prossima];
         std::swap(m_prev, v.prev);
-        if (!ValutaPrevisione(v.colpi, ElencoMetodi[v.metodo]))
+        if (!ValutaPrevisione(v.colpi, m_percorso->metodi()[v.metodo]))
             return false;
     }
     return true;
 }
 
 bool clsStatistica::StatMetodo1Letterale(int p) {
-    for (const QString& nome : std::as_const(ElencoMetodi)) {
-        const LetturaMetodo letto = LeggiMetodo(nome, m_cartella);
-        if (!letto.ok) {
-            escludi(nome, letto.errore);
-            continue;
-        }
-        const int n = ContaPrevisioni(letto.record);
-        for (int k = 1; k <= n; ++k) {
-            if (letto.record.estrazione(k) != p)
-                continue;
-            const int colpi = CaricaPrevisione(letto.record, k, m_prev);
-            if (!ValutaPrevisione(colpi, nome))
-                return false;
-        }
-    }
-    return true;
+    const ::Esito<bool> fine = m_percorso->percorri(
+        m_prev, [p](int estrazione, int) { return estrazione == p; },
+        [this](int metodo, int colpi) { return ValutaPrevisione(colpi, m_percorso->metodi()[metodo]); });
+    m_r.metodiEsclusi = m_percorso->esclusi();
+    // Methods that cannot be read are left out, so the walk ends early only when a report failed.
+    return fine.ok() && fine.valore();
 }
 
 bool clsStatistica::ValutaPrevisione(int colpi, const QString& metodo) {
     using namespace TestiEsito;
     ++m_r.NumPrevisione;
     const QString calcolo =
-        QStringLiteral(" Estrazione n.") + numero(EstrVis) + QStringLiteral(" del ") + m_archivio.testoData(EstrVis);
+        QStringLiteral(" Estrazione n.") + numero(EstrVis) + QStringLiteral(" del ") + archivio().testoData(EstrVis);
     ++m_r.NumGiocabili;
 
     const Verdetto verdetto = VerificaEsito(colpi, metodo);
@@ -245,7 +220,7 @@ Verdetto clsStatistica::VerificaEsito(int colpi, const QString& metodo) {
         if (!m_prev.Telefono.isEmpty())
             righe << rigaTelefono(m_prev.Telefono);
         righe << QStringLiteral(" Calcolata nell'estrazione n° ") + numero(EstrVis) + QStringLiteral(" del  ") +
-                     m_archivio.testoData(EstrVis);
+                     archivio().testoData(EstrVis);
         if (esito.colpiDaGiocare > 0)
             righe << rigaColpiAncora(esito.colpiDaGiocare);
         righe << righeGiocate(m_prev) << SeparatorePrevGioco;
@@ -289,7 +264,7 @@ void clsStatistica::ScriviRiepilogo(int inizio, int fine) {
         // A draw without a slot has no date: its line is left out.
         if (haSlot(estrazione))
             m_stat.riga(testo + QStringLiteral(" n° ") + numero(estrazione) + QStringLiteral(" del ") +
-                        m_archivio.testoData(estrazione));
+                        archivio().testoData(estrazione));
     };
     const auto conPercentuale = [](qint64 n, double percentuale) {
         return numero(n) + QStringLiteral(" (") + TestoPercentuale(percentuale) + QStringLiteral("%)");

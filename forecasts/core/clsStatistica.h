@@ -5,6 +5,7 @@
 #include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/NumeriLotto.h"
 #include "forecasts/core/FormStatistica.h"
+#include "forecasts/core/PercorsoPrevisioni.h"
 #include "forecasts/core/PrevCorrente.h"
 #include "forecasts/core/RecordMetodo.h"
 #include "forecasts/core/RegoleEsito.h"
@@ -14,7 +15,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include <set>
 #include <vector>
 
 // How the run reads the method files: once when it starts (read again whenever the program writes a method
@@ -93,7 +93,7 @@ private:
     // A forecast of the run, loaded from its slot.
     struct Voce {
         int estrazione; // calculation draw
-        int metodo;     // index in ElencoMetodi
+        int metodo;     // index in the run's method list
         int colpi;
         PrevCorrente prev;
     };
@@ -101,8 +101,6 @@ private:
     // Reads the methods of the list in order, skipping (and noting) any that cannot be read, and loads their
     // forecasts calculated in da..m_fine, by draw, then method, then slot.
     void CaricaMetodi(int da);
-    // Notes, once per method, that it could not be read and is left out of the run.
-    void escludi(const QString& metodo, const QString& errore);
     // Evaluate the forecasts calculated at draw p, from the methods read for the run or from the files read
     // now; false when a report could not be written.
     bool StatMetodo1(int p);
@@ -116,15 +114,15 @@ private:
     // The first report that failed, as an Italian message; empty when all three are fine.
     QString erroreReport() const;
 
-    QString m_erroreArchivio; // before the archive, whose reading fills it
-    ArchivioEstr m_archivio;
+    ::Esito<ArchivioEstr> m_archivio;
+    // The archive read for the run; asked only after Inizia found it read.
+    const ArchivioEstr& archivio() const { return m_archivio.valore(); }
     ReportTesto m_prevGioco;
     ReportTesto m_vincite;
     ReportTesto m_stat;
 
     std::optional<RegoleEsito> m_regole;
-    QString m_cartella;
-    QStringList ElencoMetodi;
+    std::optional<PercorsoPrevisioni> m_percorso; // the run's methods, listed when it starts
     PrevCorrente m_prev;
     int EstrVis = 0;
     QString Esito;
@@ -135,7 +133,6 @@ private:
     std::size_t m_prossima = 0; // the first entry of m_voci not yet reached by the draw loop
     int m_fine = 0;
     quint64 m_versioneMetodi = 0;
-    std::set<QString> m_esclusi; // the methods noted in m_r.metodiEsclusi
 
     VerificheGruppi::GruppiStatistica m_gruppi;
 };

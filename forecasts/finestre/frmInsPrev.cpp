@@ -215,21 +215,22 @@ void frmInsPrev::cmbMetodo_Click() {
     cmbPrevisione->clearEditText();
     m_metodoElencato.clear();
     const QString metodo = cmbMetodo->currentText();
-    QString nonLeggibile;
-    if (!EsisteMetodo(metodo, &nonLeggibile)) {
-        if (nonLeggibile.isEmpty())
-            MsgBox(MsgFileMancante, vb::vbOKOnly, Attenzione, this);
-        else
-            MsgBox(nonLeggibile, vb::vbExclamation, Attenzione, this);
+    const Esito<bool> esiste = EsisteMetodo(metodo);
+    if (!esiste.ok()) {
+        MsgBox(esiste.errore(), vb::vbExclamation, Attenzione, this);
         return;
     }
-    const LetturaMetodo letto = LeggiMetodo(metodo);
-    if (!letto.ok) {
-        MsgBox(letto.errore, vb::vbExclamation, Attenzione, this);
+    if (!esiste.valore()) {
+        MsgBox(MsgFileMancante, vb::vbOKOnly, Attenzione, this);
         return;
     }
-    for (int k = 1; k <= ContaPrevisioni(letto.record); ++k)
-        cmbPrevisione->addItem(VocePrevisione(letto.record, k), k);
+    const Esito<RecordMetodo> letto = LeggiMetodo(metodo);
+    if (!letto.ok()) {
+        MsgBox(letto.errore(), vb::vbExclamation, Attenzione, this);
+        return;
+    }
+    for (int k = 1; k <= ContaPrevisioni(letto.valore()); ++k)
+        cmbPrevisione->addItem(VocePrevisione(letto.valore(), k), k);
     cmbPrevisione->setCurrentIndex(-1);
     m_metodoElencato = metodo;
     txtRuote->clear();
@@ -243,12 +244,12 @@ void frmInsPrev::cmbPrevisione_Click() {
     if (!slot)
         return;
     // The method listed, even when another name has been typed since.
-    const LetturaMetodo letto = LeggiMetodo(m_metodoElencato);
-    if (!letto.ok) {
-        MsgBox(letto.errore, vb::vbExclamation, Attenzione, this);
+    const Esito<RecordMetodo> letto = LeggiMetodo(m_metodoElencato);
+    if (!letto.ok()) {
+        MsgBox(letto.errore(), vb::vbExclamation, Attenzione, this);
         return;
     }
-    const RecordMetodo& r = letto.record;
+    const RecordMetodo& r = letto.valore();
     // The panel shows the forecast's draw; the scroll bar stays where it was. A slot emptied since the list was
     // made has no draw to show, and the panel keeps what it showed.
     if (r.estrazione(*slot) >= 1)
@@ -290,8 +291,9 @@ void frmInsPrev::btnElimina_Click() {
     }
     if (MsgBox(DomandaElimina, vb::vbYesNo, Attenzione, this) != vb::vbYes)
         return;
-    QString motivo;
-    if (!EliminaPrevisione(cmbMetodo->currentText(), m_metodoElencato, slotScelto(), &motivo)) {
+    const Esito<void> eliminata = EliminaPrevisione(cmbMetodo->currentText(), m_metodoElencato, slotScelto());
+    if (!eliminata.ok()) {
+        const QString& motivo = eliminata.errore();
         MsgBox(motivo.isEmpty() ? MsgErroreEliminazione : MsgErroreEliminazione + QLatin1Char('\n') + motivo,
                vb::vbExclamation, Attenzione, this);
         return;

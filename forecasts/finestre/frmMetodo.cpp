@@ -157,7 +157,7 @@ void frmMetodo::verifica() {
         RichTextBox1->clear();
         // The window has already said, or says now once, that the archive cannot be read.
         if (r.reportCreato)
-            avvisaArchivio({false, r.errore});
+            avvisaArchivio(Fallimento{r.errore});
         else
             avvisa(MsgNonEseguita + QLatin1Char('\n') + r.errore);
         emit verificato();

@@ -61,9 +61,9 @@ QString motivoErroreFile(const QFileDevice& file) {
     return motivoErrno(0);
 }
 
-bool creaCartella(const QString& path, QString* motivo) {
+Esito<void> creaCartella(const QString& path) {
     if (QDir().mkpath(path))
-        return true;
+        return {};
     // The nearest part of the path that exists is what stands in the way.
     QFileInfo parte(QDir::cleanPath(QDir(path).absolutePath()));
     const QString voluta = parte.absoluteFilePath();
@@ -78,7 +78,5 @@ bool creaCartella(const QString& path, QString* motivo) {
         perche = motivoErrno(EACCES);
     else
         perche = motivoErrno(0);
-    if (motivo)
-        *motivo = perche;
-    return false;
+    return Fallimento{perche};
 }

@@ -1,6 +1,8 @@
 // Why a file or a folder could not be read, written or created, in the program's own Italian words.
 #pragma once
 
+#include "platform/core/Esito.h"
+
 #include <QString>
 
 class QFileDevice;
@@ -14,6 +16,6 @@ QString motivoErrno(int codice);
 // the code is found again from that text; a failure that Qt detects itself is told from the file as it stands.
 QString motivoErroreFile(const QFileDevice& file);
 
-// Creates the folder and any folders above it that are missing. On failure, motivo says why, naming by its own
-// name (not its path) a file that stands where a folder should be.
-bool creaCartella(const QString& path, QString* motivo);
+// Creates the folder and any folders above it that are missing. A failure says why, naming by its own name (not
+// its path) a file that stands where a folder should be.
+Esito<void> creaCartella(const QString& path);

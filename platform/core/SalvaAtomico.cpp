@@ -24,30 +24,30 @@ bool scriviTutto(QSaveFile& file, const char* dati, qint64 n) {
     return true;
 }
 
-RisultatoScrittura annulla(QSaveFile& file, const QString& motivo) {
+Esito<void> annulla(QSaveFile& file, const QString& motivo) {
     file.cancelWriting();
-    return {false, motivo};
+    return Fallimento{motivo};
 }
 
 } // namespace
 
-RisultatoScrittura scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda) {
+Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda) {
     // Qt refuses these two before asking the system, and says so only in English.
     const QFileInfo info(path);
     if (info.isDir())
-        return {false, motivoErrno(EISDIR)};
+        return Fallimento{motivoErrno(EISDIR)};
     if (info.exists() && !info.isWritable())
-        return {false, motivoErrno(EACCES)};
+        return Fallimento{motivoErrno(EACCES)};
 
     QFile vecchio(path);
     const bool copiaCoda = coda == CodaFile::Mantieni && info.size() > data.size();
     if (copiaCoda && (!vecchio.open(QIODevice::ReadOnly) || !vecchio.seek(data.size())))
-        return {false, motivoErroreFile(vecchio)};
+        return Fallimento{motivoErroreFile(vecchio)};
 
     QSaveFile file(path);
     // Unbuffered, so that every write reaches the system at once and a failure comes back with its reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return {false, motivoErroreFile(file)};
+        return Fallimento{motivoErroreFile(file)};
     if (!scriviTutto(file, data.constData(), data.size()))
         return annulla(file, motivoErroreFile(file));
     if (copiaCoda) {
@@ -63,6 +63,6 @@ RisultatoScrittura scriviFileIntero(const QString& path, const QByteArray& data,
         }
     }
     if (!file.commit())
-        return {false, motivoErroreFile(file)};
-    return {true, {}};
+        return Fallimento{motivoErroreFile(file)};
+    return {};
 }

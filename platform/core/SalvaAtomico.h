@@ -1,13 +1,10 @@
 // Whole-file writes that either replace the old file completely or leave it as it was.
 #pragma once
 
+#include "platform/core/Esito.h"
+
 #include <QByteArray>
 #include <QString>
-
-struct RisultatoScrittura {
-    bool ok = false;
-    QString errore; // the reason in Italian (ErroriFile.h), for the caller's message; empty when ok
-};
 
 // What a write does with the old file's bytes beyond the length of the new data.
 enum class CodaFile {
@@ -17,5 +14,6 @@ enum class CodaFile {
 
 // Writes data to path through a temporary file and an atomic rename. The old file's tail, when kept, is copied
 // across in blocks, so that a file of any length costs little memory. A failure at any step (folder not
-// writable, short write, disk full, the old file unreadable) leaves the previous file untouched.
-RisultatoScrittura scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda = CodaFile::Scarta);
+// writable, short write, disk full, the old file unreadable) leaves the previous file untouched and fails with
+// the reason alone (ErroriFile.h), for the caller to name the file its own way.
+Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda = CodaFile::Scarta);

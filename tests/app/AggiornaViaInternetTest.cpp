@@ -106,11 +106,10 @@ TEST_F(AggiornaViaInternetTest, StalledServerEndsInTheErrorMessage) {
 }
 
 TEST_F(AggiornaViaInternetTest, AnOpenWindowKeepsItsDrawUntilItShowsAnother) {
-    // A draw window's store copy and its cells are not refreshed by the download; showing a draw again (what
-    // its scroll bar does) reads the new file.
-    clsGestione aperto;
+    // A draw window's cells are not refreshed by the download; showing a draw again (what its scroll bar does)
+    // reads the new file.
     FintaFinestra w;
-    aperto.Visualizza(w, 2);
+    ASSERT_TRUE(clsGestione().Visualizza(w, 2).ok());
     const QStringList prima = w.testi;
     const QString dataPrima = w.lbldataestrTesto;
 
@@ -120,9 +119,8 @@ TEST_F(AggiornaViaInternetTest, AnOpenWindowKeepsItsDrawUntilItShowsAnother) {
     ASSERT_EQ(messaggio(), QStringLiteral("Aggiornamento avvenuto"));
     EXPECT_EQ(w.testi, prima);
     EXPECT_EQ(w.lbldataestrTesto, dataPrima);
-    EXPECT_EQ(aperto.Archivio().bytes(), vecchio);
 
-    clsGestione().Visualizza(w, 2);
+    ASSERT_TRUE(clsGestione().Visualizza(w, 2).ok());
     const ArchivioEstr letto = ArchivioEstr::daByte(nuovo);
     EXPECT_NE(w.testi, prima);
     EXPECT_EQ(w.testi[0], QString::number(letto.byte(2, 1, 1)));

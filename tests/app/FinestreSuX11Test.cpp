@@ -138,7 +138,7 @@ TEST_F(FinestreSuX11Test, ComingBackFromAnotherProgramActivatesNoChildAgain) {
         for (int k = 0; k < 55; ++k)
             archivio.setByte(s, k / 5 + 1, k % 5 + 1, quint8((s + k) % 90 + 1));
     }
-    ASSERT_TRUE(archivio.scriviIn(percorso("archivion71.dat")).ok);
+    ASSERT_TRUE(archivio.scriviIn(percorso("archivion71.dat")).ok());
 
     frame->findChild<QAction*>("mnu1Modifica")->trigger();
     auto* modifica = frame->figlio<frmModifica>();

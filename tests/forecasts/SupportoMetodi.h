@@ -84,9 +84,9 @@ inline void esce(ArchivioEstr& a, int estrazione, int ruota, std::initializer_li
 inline void salvaMetodo(const QString& nome, const QList<PrevisioneDaSalvare>& previsioni) {
     RecordMetodo r;
     for (qsizetype k = 0; k < previsioni.size(); ++k)
-        ASSERT_TRUE(CodificaPrevisione(r, int(k) + 1, previsioni[k]).ok);
+        ASSERT_TRUE(CodificaPrevisione(r, int(k) + 1, previsioni[k]).ok());
     QDir().mkpath(CartellaMetodi());
-    ASSERT_TRUE(ScriviMetodo(nome, r).ok);
+    ASSERT_TRUE(ScriviMetodo(nome, r).ok());
 }
 
 // The editor's texts in a failed comparison.

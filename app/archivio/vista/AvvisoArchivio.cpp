@@ -4,14 +4,17 @@
 #include "platform/finestre/MessageBox.h"
 
 std::optional<ArchivioEstr> AvvisoArchivio::leggi(QWidget* finestra) {
-    QString errore;
-    std::optional<ArchivioEstr> a = ArchivioEstr::carica(&errore);
-    avvisa(a ? EsitoArchivio{} : EsitoArchivio{false, errore}, finestra);
-    return a;
+    Esito<ArchivioEstr> a = ArchivioEstr::carica();
+    if (!a.ok()) {
+        avvisa(Fallimento{a.errore()}, finestra);
+        return std::nullopt;
+    }
+    avvisa({}, finestra);
+    return std::move(a).valore();
 }
 
-void AvvisoArchivio::avvisa(const EsitoArchivio& esito, QWidget* finestra) {
-    if (esito.ok) {
+void AvvisoArchivio::avvisa(const Esito<void>& esito, QWidget* finestra) {
+    if (esito.ok()) {
         m_avvisato = false;
         return;
     }
@@ -19,5 +22,5 @@ void AvvisoArchivio::avvisa(const EsitoArchivio& esito, QWidget* finestra) {
         return;
     // Set before the box: its closing activates the window again, and the activation reads the archive again.
     m_avvisato = true;
-    MsgBox(esito.messaggio, vb::vbExclamation, QStringLiteral("Attenzione"), finestra);
+    MsgBox(esito.errore(), vb::vbExclamation, QStringLiteral("Attenzione"), finestra);
 }

@@ -16,7 +16,7 @@ public:
     // The archive of the program folder, or nullopt after telling (the first time) why it cannot be read.
     std::optional<ArchivioEstr> leggi(QWidget* finestra);
     // Tells esito's message unless already told; an esito that is ok ends the silence.
-    void avvisa(const EsitoArchivio& esito, QWidget* finestra);
+    void avvisa(const Esito<void>& esito, QWidget* finestra);
 
 private:
     bool m_avvisato = false;

@@ -86,9 +86,9 @@ void CercaEstrazione::esegui(FormEstrazione& finestra, int min, int max, const A
         if (data) {
             data(r.giorno, r.mese, r.secolo, r.anno);
         } else {
-            const EsitoArchivio esito = clsGestione().Trova(finestra, r.giorno, r.mese, r.secolo, r.anno);
-            if (!esito.ok)
-                MsgBox(esito.messaggio, vb::vbOKOnly, TitoloAvviso, parent);
+            const Esito<void> esito = clsGestione().Trova(finestra, r.giorno, r.mese, r.secolo, r.anno);
+            if (!esito.ok())
+                MsgBox(esito.errore(), vb::vbOKOnly, TitoloAvviso, parent);
         }
         return;
     case Risposta::NonValida:

@@ -31,7 +31,7 @@ public:
     // Shows draw n through the archive store; an archive that cannot be read is told once.
     void visualizza(int n);
     // Tells once why the archive cannot be read (AvvisoArchivio); an esito that is ok ends the silence.
-    void avvisaArchivio(const EsitoArchivio& esito) { m_avvisoArchivio.avvisa(esito, this); }
+    void avvisaArchivio(const Esito<void>& esito) { m_avvisoArchivio.avvisa(esito, this); }
 
     const GrigliaEstr& griglia() const { return *m_griglia; }
     QScrollBar* scrollBar() const { return VScroll1; }

@@ -48,10 +48,10 @@ TEST_F(ScaricamentoTest, TheServerCopyReplacesTheArchiveEvenWithFewerDraws) {
     for (const int estrazioni : {9, 2}) {
         const QByteArray nuovo = archivioCon(estrazioni, estrazioni);
         server.imposta("/lotto/archivion71.html", {200, nuovo});
-        const EsitoScaricamento r = Scaricamento::archivio(server.base(), Attesa);
-        ASSERT_TRUE(r.ok) << r.errore.toStdString();
+        const Esito<void> r = Scaricamento::archivio(server.base(), Attesa);
+        ASSERT_TRUE(r.ok()) << r.errore().toStdString();
         EXPECT_EQ(leggi("archivion71.dat"), nuovo);
-        EXPECT_EQ(ArchivioEstr::carica().value().conta(), estrazioni);
+        EXPECT_EQ(ArchivioEstr::carica().valore().conta(), estrazioni);
     }
     EXPECT_EQ(server.richieste(), QList<QByteArray>({"/lotto/archivion71.html", "/lotto/archivion71.html"}));
     EXPECT_EQ(contenuto(), QStringList{"archivion71.dat"}) << "nothing left beside the archive";
@@ -98,9 +98,9 @@ TEST_F(ScaricamentoTest, EveryOtherOutcomeLeavesTheArchiveByteForByte) {
             base = QStringLiteral("http://127.0.0.1:%1").arg(ServerHttpProva::portaChiusa());
         QElapsedTimer orologio;
         orologio.start();
-        const EsitoScaricamento r = Scaricamento::archivio(base, c.attesaMs);
-        EXPECT_FALSE(r.ok);
-        EXPECT_FALSE(r.errore.isEmpty());
+        const Esito<void> r = Scaricamento::archivio(base, c.attesaMs);
+        EXPECT_FALSE(r.ok());
+        EXPECT_FALSE(r.errore().isEmpty());
         EXPECT_LT(orologio.elapsed(), 4000) << "a stalled transfer ends after its idle time";
         EXPECT_EQ(leggi("archivion71.dat"), vecchio);
         EXPECT_EQ(contenuto(), QStringList{"archivion71.dat"}) << "no partial file is left behind";
@@ -110,7 +110,7 @@ TEST_F(ScaricamentoTest, EveryOtherOutcomeLeavesTheArchiveByteForByte) {
 TEST_F(ScaricamentoTest, NoUsableAddressMakesNoRequest) {
     for (const char* base : {"", "   ", "127.0.0.1:8080", "ftp://127.0.0.1", "file:///tmp", "http://"}) {
         SCOPED_TRACE(base);
-        EXPECT_FALSE(Scaricamento::archivio(QString::fromLatin1(base), Attesa).ok);
+        EXPECT_FALSE(Scaricamento::archivio(QString::fromLatin1(base), Attesa).ok());
     }
     EXPECT_TRUE(server.richieste().isEmpty());
     EXPECT_EQ(leggi("archivion71.dat"), vecchio);
@@ -132,8 +132,8 @@ TEST_F(ScaricamentoTest, SlowTransferThatKeepsSendingIsNotCutOff) {
     lento.pezzi = 8;
     lento.intervalloMs = 150;
     server.imposta("/lotto/archivion71.html", lento);
-    const EsitoScaricamento r = Scaricamento::archivio(server.base(), 400);
-    ASSERT_TRUE(r.ok) << r.errore.toStdString();
+    const Esito<void> r = Scaricamento::archivio(server.base(), 400);
+    ASSERT_TRUE(r.ok()) << r.errore().toStdString();
     EXPECT_EQ(leggi("archivion71.dat"), nuovo);
 }
 
@@ -143,8 +143,8 @@ TEST_F(ScaricamentoTest, HttpsWorksAsWellAsHttp) {
     ServerHttpProva::fidati();
     const QByteArray nuovo = archivioCon(5, 7);
     sicuro.imposta("/lotto/archivion71.html", {200, nuovo});
-    const EsitoScaricamento r = Scaricamento::archivio(sicuro.base(), Attesa);
-    ASSERT_TRUE(r.ok) << r.errore.toStdString();
+    const Esito<void> r = Scaricamento::archivio(sicuro.base(), Attesa);
+    ASSERT_TRUE(r.ok()) << r.errore().toStdString();
     EXPECT_EQ(leggi("archivion71.dat"), nuovo);
 }
 
@@ -152,14 +152,14 @@ TEST_F(ScaricamentoTest, AWriteThatFailsLeavesTheOldArchive) {
     // Tests run as root, for whom a read-only folder is still writable: a file-size limit below 900000 bytes
     // makes the write of the new copy fail instead.
     server.imposta("/lotto/archivion71.html", {200, archivioCon(9, 2)});
-    EsitoScaricamento r;
+    Esito<void> r;
     {
         LimiteFile limite(100000);
         ASSERT_TRUE(limite.attivo());
         r = Scaricamento::archivio(server.base(), Attesa);
     }
 
-    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.ok());
     EXPECT_EQ(leggi("archivion71.dat"), vecchio);
     EXPECT_EQ(contenuto(), QStringList{"archivion71.dat"});
 }
@@ -169,7 +169,7 @@ TEST_F(ScaricamentoTest, AProgramFolderThatCannotHoldFilesGetsNothing) {
     scrivi("occupato", "not a folder");
     Globals::setCartellaProgramma(percorso("occupato"));
     server.imposta("/lotto/archivion71.html", {200, archivioCon(9, 2)});
-    EXPECT_FALSE(Scaricamento::archivio(server.base(), Attesa).ok);
+    EXPECT_FALSE(Scaricamento::archivio(server.base(), Attesa).ok());
     EXPECT_EQ(leggi("occupato"), "not a folder");
     EXPECT_EQ(leggi("archivion71.dat"), vecchio);
 }

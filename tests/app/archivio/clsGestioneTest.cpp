@@ -20,23 +20,23 @@ protected:
             FintaFinestra w;
             w.data = date[i];
             w.riempi(i * 7);
-            ASSERT_TRUE(clsGestione().salva(w).ok);
+            ASSERT_TRUE(clsGestione().salva(w).ok());
         }
     }
     quint8 byteFile(int offset) const { return quint8(leggi("archivion71.dat").at(offset)); }
 };
 
 TEST_F(clsGestioneTest, MissingFileIsCreatedEmptyAndFirstAppendWritesWholeFile) {
-    EXPECT_EQ(clsGestione().Archivio().conta(), 0);
+    EXPECT_EQ(ArchivioEstr::carica().valore().conta(), 0);
     EXPECT_TRUE(QFileInfo::exists(archivio()));
     EXPECT_EQ(QFileInfo(archivio()).size(), 0);
 
     FintaFinestra w;
     w.data = QDate(2002, 1, 5);
     w.riempi(0);
-    ASSERT_TRUE(clsGestione().salva(w).ok);
+    ASSERT_TRUE(clsGestione().salva(w).ok());
     EXPECT_EQ(QFileInfo(archivio()).size(), 900000);
-    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 1);
+    EXPECT_EQ(ArchivioEstr::carica().valore().conta(), 1);
 }
 
 TEST_F(clsGestioneTest, AppendIntoSlotSevenUsesThePlaneLayout) {
@@ -46,7 +46,7 @@ TEST_F(clsGestioneTest, AppendIntoSlotSevenUsesThePlaneLayout) {
     w.riempi(0);
     w.testi[0] = "33";
     w.testi[54] = "88";
-    ASSERT_TRUE(clsGestione().salva(w).ok);
+    ASSERT_TRUE(clsGestione().salva(w).ok());
     EXPECT_EQ(byteFile(6), 5);
     EXPECT_EQ(byteFile(180006), 1);
     EXPECT_EQ(byteFile(360006), 2);
@@ -59,11 +59,11 @@ TEST_F(clsGestioneTest, AppendIntoSlotSevenUsesThePlaneLayout) {
 TEST_F(clsGestioneTest, CenturyAndDateTextRoundTrip) {
     aggiungi({QDate(1999, 12, 13), QDate(2005, 3, 7)});
     FintaFinestra w;
-    clsGestione().Visualizza(w, 1);
+    ASSERT_TRUE(clsGestione().Visualizza(w, 1).ok());
     EXPECT_EQ(w.lbldataestrTesto, QStringLiteral("13/12/1999"));
     EXPECT_EQ(byteFile(540000), 19);
     EXPECT_EQ(byteFile(360000), 99);
-    clsGestione().Visualizza(w, 2);
+    ASSERT_TRUE(clsGestione().Visualizza(w, 2).ok());
     EXPECT_EQ(w.lbldataestrTesto, QStringLiteral("7/3/2005"));
     EXPECT_EQ(w.lblnestr, QStringLiteral("2"));
 }
@@ -73,16 +73,16 @@ TEST_F(clsGestioneTest, VisualizzaShowsNumbersUnpaddedAndLiftsTheMask) {
     in.data = QDate(2003, 3, 12);
     for (int k = 0; k < 55; ++k)
         in.testi[k] = QString::number(k % 9 + 1);
-    ASSERT_TRUE(clsGestione().salva(in).ok);
+    ASSERT_TRUE(clsGestione().salva(in).ok());
 
     FintaFinestra w;
-    clsGestione().Visualizza(w, 1);
+    ASSERT_TRUE(clsGestione().Visualizza(w, 1).ok());
     EXPECT_EQ(w.testi[0], QStringLiteral("1"));
     EXPECT_EQ(w.testi[10], QStringLiteral("2"));
     EXPECT_EQ(w.maschere[0], QString());
     EXPECT_EQ(w.maschere[54], QString());
 
-    clsGestione().Visualizza(w, 2); // a free slot
+    ASSERT_TRUE(clsGestione().Visualizza(w, 2).ok()); // a free slot
     EXPECT_EQ(w.lbldataestrTesto, QStringLiteral("0/0/000"));
     EXPECT_EQ(w.lblnestr, QStringLiteral("2"));
     EXPECT_EQ(w.testi, QStringList(55, QStringLiteral("0")));
@@ -91,12 +91,12 @@ TEST_F(clsGestioneTest, VisualizzaShowsNumbersUnpaddedAndLiftsTheMask) {
 TEST_F(clsGestioneTest, OverwriteKeepsTheDateShownAndReplacesAllNumbers) {
     aggiungi({QDate(2002, 1, 5), QDate(2002, 1, 8)});
     FintaFinestra w;
-    clsGestione().Visualizza(w, 2);
+    ASSERT_TRUE(clsGestione().Visualizza(w, 2).ok());
     for (int k = 0; k < 55; ++k)
         w.testi[k] = QString::number(90 - k);
-    ASSERT_TRUE(clsGestione().salva(w, 2).ok);
+    ASSERT_TRUE(clsGestione().salva(w, 2).ok());
 
-    const ArchivioEstr a = ArchivioEstr::carica().value();
+    const ArchivioEstr a = ArchivioEstr::carica().valore();
     EXPECT_EQ(a.testoData(2), QStringLiteral("8/1/2002"));
     EXPECT_EQ(a.byte(2, 1, 1), 90);
     EXPECT_EQ(a.byte(2, 11, 5), 36);
@@ -109,9 +109,9 @@ TEST_F(clsGestioneTest, HalvesRoundToEven) {
     w.riempi(0);
     w.testi[0] = "12.5";
     w.testi[1] = "13.5";
-    ASSERT_TRUE(clsGestione().salva(w).ok);
-    EXPECT_EQ(ArchivioEstr::carica().value().byte(1, 1, 1), 12);
-    EXPECT_EQ(ArchivioEstr::carica().value().byte(1, 1, 2), 14);
+    ASSERT_TRUE(clsGestione().salva(w).ok());
+    EXPECT_EQ(ArchivioEstr::carica().valore().byte(1, 1, 1), 12);
+    EXPECT_EQ(ArchivioEstr::carica().valore().byte(1, 1, 2), 14);
 }
 
 TEST_F(clsGestioneTest, RefusedSavesLeaveTheFileByteForByte) {
@@ -141,9 +141,9 @@ TEST_F(clsGestioneTest, RefusedSavesLeaveTheFileByteForByte) {
         w.riempi(3);
         w.testi[17] = c.cell;
         w.lbldataestrTesto = c.dateLabel;
-        const EsitoArchivio r = clsGestione().salva(w, c.slot);
-        EXPECT_FALSE(r.ok) << c.what;
-        EXPECT_FALSE(r.messaggio.isEmpty()) << c.what;
+        const Esito<void> r = clsGestione().salva(w, c.slot);
+        EXPECT_FALSE(r.ok()) << c.what;
+        EXPECT_FALSE(r.errore().isEmpty()) << c.what;
         EXPECT_EQ(leggi("archivion71.dat"), before) << c.what;
     }
 }
@@ -153,11 +153,11 @@ TEST_F(clsGestioneTest, FullArchiveRefusesAppendAndCountsFifteenThousand) {
     for (int s = 1; s <= 15000; ++s)
         full[ArchivioEstr::offset(s, 0, 1)] = 1;
     scrivi("archivion71.dat", full);
-    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 15000);
+    EXPECT_EQ(ArchivioEstr::carica().valore().conta(), 15000);
 
     FintaFinestra w;
     w.riempi(0);
-    EXPECT_FALSE(clsGestione().salva(w).ok);
+    EXPECT_FALSE(clsGestione().salva(w).ok());
     EXPECT_EQ(leggi("archivion71.dat"), full);
 }
 
@@ -165,7 +165,7 @@ TEST_F(clsGestioneTest, ShortFileIsZeroPaddedLongFileKeepsItsTail) {
     QByteArray shortFile(20, '\0');
     shortFile[0] = 3; // day of slot 1 only
     scrivi("archivion71.dat", shortFile);
-    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 1);
+    EXPECT_EQ(ArchivioEstr::carica().valore().conta(), 1);
 
     QByteArray longFile(900000, '\0');
     const QByteArray tail("TAIL-BYTES");
@@ -174,7 +174,7 @@ TEST_F(clsGestioneTest, ShortFileIsZeroPaddedLongFileKeepsItsTail) {
     FintaFinestra w;
     w.data = QDate(2002, 1, 5);
     w.riempi(0);
-    ASSERT_TRUE(clsGestione().salva(w).ok);
+    ASSERT_TRUE(clsGestione().salva(w).ok());
     const QByteArray after = leggi("archivion71.dat");
     EXPECT_EQ(after.size(), 900000 + tail.size());
     EXPECT_EQ(after.mid(900000), tail);
@@ -197,9 +197,9 @@ TEST_F(clsGestioneTest, AnArchiveThatCannotBeReadIsNeverWrittenOver) {
         w.lbldataestrTesto = QStringLiteral("3/1/2002");
         FintaFinestra vista;
         QStringList righe;
-        for (const EsitoArchivio& e : {clsGestione().salva(w), clsGestione().salva(w, 2), clsGestione().cancella(w, 2),
-                                       clsGestione().Visualizza(vista, 1), clsGestione().Trova(vista, 1, 1, 20, 2)})
-            righe << (e.ok ? QStringLiteral("ok") : e.messaggio);
+        for (const Esito<void>& e : {clsGestione().salva(w), clsGestione().salva(w, 2), clsGestione().cancella(w, 2),
+                                     clsGestione().Visualizza(vista, 1), clsGestione().Trova(vista, 1, 1, 20, 2)})
+            righe << (e.ok() ? QStringLiteral("ok") : e.errore());
         righe << vista.lblnestr + vista.lbldataestrTesto + vista.testi.join(QString());
         QFile f(esiti);
         return f.open(QIODevice::WriteOnly) && f.write(righe.join(QStringLiteral("\n--\n")).toUtf8()) > 0 ? 0 : 1;
@@ -235,18 +235,19 @@ TEST_F(clsGestioneTest, AnArchiveThatExistsButCannotBeOpenedOrReadIsAnError) {
         ASSERT_TRUE(c.crea(archivio()));
         const QFileInfo prima(archivio());
 
-        QString errore;
-        EXPECT_FALSE(ArchivioEstr::carica(&errore));
+        const Esito<ArchivioEstr> letto = ArchivioEstr::carica();
+        EXPECT_FALSE(letto.ok());
+        const QString errore = letto.errore();
         EXPECT_EQ(errore, QStringLiteral("Impossibile leggere l'archivio archivion71.dat: %1.").arg(c.motivo));
         FintaFinestra w;
         w.data = QDate(2002, 1, 8);
         w.riempi(5);
         w.lbldataestrTesto = QStringLiteral("3/1/2002");
-        EXPECT_EQ(clsGestione().salva(w).messaggio, errore + QStringLiteral("\nL'estrazione non è stata salvata."));
-        EXPECT_FALSE(clsGestione().salva(w, 1).ok);
-        EXPECT_EQ(clsGestione().cancella(w, 1).messaggio,
+        EXPECT_EQ(clsGestione().salva(w).errore(), errore + QStringLiteral("\nL'estrazione non è stata salvata."));
+        EXPECT_FALSE(clsGestione().salva(w, 1).ok());
+        EXPECT_EQ(clsGestione().cancella(w, 1).errore(),
                   errore + QStringLiteral("\nL'estrazione non è stata cancellata."));
-        EXPECT_EQ(clsGestione().Visualizza(w, 1).messaggio, errore);
+        EXPECT_EQ(clsGestione().Visualizza(w, 1).errore(), errore);
         EXPECT_EQ(w.scrollMax, -1);
 
         const QFileInfo dopo(archivio());
@@ -267,12 +268,11 @@ TEST_F(clsGestioneTest, OnlyTheFirst900000BytesOfAVeryLongArchiveAreRead) {
         if (!f.resize(qint64(1) << 40))
             GTEST_SKIP() << "the file system holds no file this long";
     }
-    QString errore;
-    const std::optional<ArchivioEstr> a = ArchivioEstr::carica(&errore);
-    ASSERT_TRUE(a) << errore.toStdString();
-    EXPECT_EQ(a->conta(), 2);
+    const Esito<ArchivioEstr> a = ArchivioEstr::carica();
+    ASSERT_TRUE(a.ok()) << a.errore().toStdString();
+    EXPECT_EQ(a.valore().conta(), 2);
     FintaFinestra w;
-    ASSERT_TRUE(clsGestione().Visualizza(w, 2).ok);
+    ASSERT_TRUE(clsGestione().Visualizza(w, 2).ok());
     EXPECT_EQ(w.lbldataestrTesto, QStringLiteral("3/1/2002"));
 }
 
@@ -307,21 +307,21 @@ TEST_F(clsGestioneTest, WritesKeepTheTailOfALongArchiveByteForByte) {
     FintaFinestra w;
     w.data = QDate(2002, 1, 8);
     w.riempi(9);
-    ASSERT_TRUE(clsGestione().salva(w).ok);
-    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 4);
+    ASSERT_TRUE(clsGestione().salva(w).ok());
+    EXPECT_EQ(ArchivioEstr::carica().valore().conta(), 4);
     codaIntatta();
-    ASSERT_TRUE(clsGestione().cancella(w, 1).ok);
-    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 3);
+    ASSERT_TRUE(clsGestione().cancella(w, 1).ok());
+    EXPECT_EQ(ArchivioEstr::carica().valore().conta(), 3);
     codaIntatta();
 }
 
 TEST_F(clsGestioneTest, DeleteInTheMiddleMovesLaterDrawsDown) {
     aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3), QDate(2002, 1, 5), QDate(2002, 1, 8), QDate(2002, 1, 10)});
-    const ArchivioEstr before = ArchivioEstr::carica().value();
+    const ArchivioEstr before = ArchivioEstr::carica().valore();
     FintaFinestra w;
-    ASSERT_TRUE(clsGestione().cancella(w, 3).ok);
+    ASSERT_TRUE(clsGestione().cancella(w, 3).ok());
 
-    const ArchivioEstr after = ArchivioEstr::carica().value();
+    const ArchivioEstr after = ArchivioEstr::carica().valore();
     EXPECT_EQ(after.conta(), 4);
     for (int r = 0; r < 12; ++r)
         for (int p = 1; p <= 5; ++p) {
@@ -337,8 +337,8 @@ TEST_F(clsGestioneTest, DeleteInTheMiddleMovesLaterDrawsDown) {
 TEST_F(clsGestioneTest, DeleteTheLastDrawShowsTheFreeSlot) {
     aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3)});
     FintaFinestra w;
-    ASSERT_TRUE(clsGestione().cancella(w, 2).ok);
-    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 1);
+    ASSERT_TRUE(clsGestione().cancella(w, 2).ok());
+    EXPECT_EQ(ArchivioEstr::carica().valore().conta(), 1);
     EXPECT_EQ(w.scrollMax, 2);
     EXPECT_EQ(w.lbldataestrTesto, QStringLiteral("0/0/000"));
 }
@@ -351,8 +351,8 @@ TEST_F(clsGestioneTest, DeleteInAFullArchiveClearsTheLastSlot) {
     }
     scrivi("archivion71.dat", full);
     FintaFinestra w;
-    ASSERT_TRUE(clsGestione().cancella(w, 14999).ok);
-    const ArchivioEstr a = ArchivioEstr::carica().value();
+    ASSERT_TRUE(clsGestione().cancella(w, 14999).ok());
+    const ArchivioEstr a = ArchivioEstr::carica().valore();
     EXPECT_EQ(a.conta(), 14999);
     EXPECT_EQ(a.byte(14999, 1, 1), 15000 % 90 + 1);
     EXPECT_EQ(a.byte(15000, 0, 1), 0);
@@ -376,7 +376,7 @@ TEST_F(clsGestioneTest, TrovaFindsTheFirstDrawOnOrAfterTheDate) {
         {1, 1, 20, 4, std::nullopt},  // year not in the archive
         {1, 1, 19, 99, std::nullopt}, // century not in the archive
     };
-    const ArchivioEstr a = ArchivioEstr::carica().value();
+    const ArchivioEstr a = ArchivioEstr::carica().valore();
     for (const auto& c : cases) {
         const auto r = clsGestione::cercaData(a, c.g, c.m, c.s, c.a);
         EXPECT_EQ(r, c.slot) << c.g << "/" << c.m << "/" << c.s << c.a;
@@ -386,21 +386,21 @@ TEST_F(clsGestioneTest, TrovaFindsTheFirstDrawOnOrAfterTheDate) {
 TEST_F(clsGestioneTest, TrovaShowsTheDrawAndMovesTheScrollBarOrReportsNotFound) {
     aggiungi({QDate(2003, 3, 3), QDate(2003, 3, 6)});
     FintaFinestra w;
-    ASSERT_TRUE(clsGestione().Trova(w, 4, 3, 20, 3).ok);
+    ASSERT_TRUE(clsGestione().Trova(w, 4, 3, 20, 3).ok());
     EXPECT_EQ(w.lblnestr, QStringLiteral("2"));
     EXPECT_EQ(w.scrollValue, 3);
 
     FintaFinestra other;
-    const EsitoArchivio r = clsGestione().Trova(other, 1, 1, 19, 30);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.messaggio, QStringLiteral("Inserisci una data corretta"));
+    const Esito<void> r = clsGestione().Trova(other, 1, 1, 19, 30);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.errore(), QStringLiteral("Inserisci una data corretta"));
     EXPECT_EQ(other.scrollValue, -1);
     EXPECT_TRUE(other.lblnestr.isEmpty());
 
     // A window without a grid only gets its scroll bar moved.
     FintaFinestra sums;
     sums.griglia = false;
-    ASSERT_TRUE(clsGestione().Trova(sums, 1, 3, 20, 3).ok);
+    ASSERT_TRUE(clsGestione().Trova(sums, 1, 3, 20, 3).ok());
     EXPECT_EQ(sums.scrollValue, 2);
     EXPECT_TRUE(sums.lblnestr.isEmpty());
 }
@@ -412,15 +412,15 @@ TEST_F(clsGestioneTest, WriteThatFailsMidwayLeavesTheOldArchive) {
     FintaFinestra w;
     w.data = QDate(2002, 1, 3);
     w.riempi(1);
-    EsitoArchivio r;
+    Esito<void> r;
     {
         LimiteFile limite(100000);
         ASSERT_TRUE(limite.attivo());
         r = clsGestione().salva(w);
     }
 
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.messaggio,
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.errore(),
               QStringLiteral("Impossibile scrivere l'archivio archivion71.dat: il file supera la dimensione "
                              "massima consentita.\nL'archivio non è stato modificato."));
     EXPECT_EQ(leggi("archivion71.dat"), before);
@@ -488,7 +488,7 @@ protected:
                 for (int p = 1; p <= 5; ++p)
                     a.setByte(s, w, p, quint8(s == 2 && w <= 10 ? numeri[w - 1][p - 1] : (w * 5 + p) % 90 + 1));
         }
-        ASSERT_TRUE(a.scriviIn(archivio()).ok);
+        ASSERT_TRUE(a.scriviIn(archivio()).ok());
     }
 };
 
@@ -505,7 +505,7 @@ TEST_F(VisualizzaSomDifTest, BariInTheThreeMeasuresWithTheDrawsLabels) {
         FintaSomDif w;
         w.misura = c.misura;
         clsGestione g;
-        ASSERT_TRUE(g.VisualizzaSomDif(w, 2).ok);
+        ASSERT_TRUE(g.VisualizzaSomDif(w, 2).ok());
         EXPECT_EQ(w.lblnestr, QStringLiteral("2"));
         EXPECT_EQ(w.lbldataestr, QStringLiteral("3/1/2000"));
         EXPECT_EQ(w.riga(0), c.bari);
@@ -523,7 +523,7 @@ TEST_F(VisualizzaSomDifTest, OneAndNinetyAndFortyFiveAndNinety) {
     for (const auto& c : casi) {
         FintaSomDif w;
         w.misura = c.misura;
-        ASSERT_TRUE(clsGestione().VisualizzaSomDif(w, 2).ok);
+        ASSERT_TRUE(clsGestione().VisualizzaSomDif(w, 2).ok());
         EXPECT_EQ(w.testo[0][1], QLatin1String(c.cagliari)) << c.misura;
         EXPECT_EQ(w.testo[0][2], QLatin1String(c.firenze)) << c.misura;
     }
@@ -531,14 +531,14 @@ TEST_F(VisualizzaSomDifTest, OneAndNinetyAndFortyFiveAndNinety) {
 
 TEST_F(VisualizzaSomDifTest, ValuesRepeatedInAColumnTurnYellowTheOthersStaySilver) {
     FintaSomDif w;
-    ASSERT_TRUE(clsGestione().VisualizzaSomDif(w, 2).ok);
+    ASSERT_TRUE(clsGestione().VisualizzaSomDif(w, 2).ok());
     // Column 0: 35 at Bari and Genova, 1 at Cagliari, Milano and Napoli; 45, 3, 4, 5, 6 once each.
     EXPECT_EQ(w.gialle(0), (QList<int>{0, 1, 3, 4, 5}));
 
     // Nothing chosen: every value is 0, so every cell is yellow.
     FintaSomDif nessuna;
     nessuna.misura = 9;
-    ASSERT_TRUE(clsGestione().VisualizzaSomDif(nessuna, 2).ok);
+    ASSERT_TRUE(clsGestione().VisualizzaSomDif(nessuna, 2).ok());
     for (int k = 0; k < FormSomDif::Colonne; ++k)
         EXPECT_EQ(nessuna.gialle(k).size(), FormSomDif::Righe) << k;
 }
@@ -546,7 +546,7 @@ TEST_F(VisualizzaSomDifTest, ValuesRepeatedInAColumnTurnYellowTheOthersStaySilve
 TEST_F(VisualizzaSomDifTest, NoSlotOrAnUnreadableArchiveShowsNothing) {
     for (int n : {0, -1, ArchivioEstr::Slot + 1}) {
         FintaSomDif w;
-        EXPECT_TRUE(clsGestione().VisualizzaSomDif(w, n).ok) << n;
+        EXPECT_TRUE(clsGestione().VisualizzaSomDif(w, n).ok()) << n;
         EXPECT_TRUE(w.lblnestr.isEmpty()) << n;
         EXPECT_TRUE(w.testo[0][0].isEmpty()) << n;
     }
@@ -554,9 +554,9 @@ TEST_F(VisualizzaSomDifTest, NoSlotOrAnUnreadableArchiveShowsNothing) {
     QFile::remove(archivio());
     archivioIlleggibile();
     FintaSomDif w;
-    const EsitoArchivio r = clsGestione().VisualizzaSomDif(w, 2);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.messaggio, MsgArchivioIlleggibile());
+    const Esito<void> r = clsGestione().VisualizzaSomDif(w, 2);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.errore(), MsgArchivioIlleggibile());
     EXPECT_TRUE(w.lblnestr.isEmpty());
     EXPECT_TRUE(w.testo[0][0].isEmpty());
 }

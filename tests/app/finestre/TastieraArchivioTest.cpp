@@ -64,7 +64,7 @@ protected:
     static inline const QDate PrimaData{1995, 1, 1}; // draw s is dated PrimaData + s - 1 days
 
     void creaArchivio(int n) {
-        ASSERT_TRUE(archivioGiornaliero(n, PrimaData).scriviIn(percorso("archivion71.dat")).ok);
+        ASSERT_TRUE(archivioGiornaliero(n, PrimaData).scriviIn(percorso("archivion71.dat")).ok());
     }
     static int numero(int s, int k) { return numeroGiornaliero(s, k); }
     // The archive as the file holds it now.

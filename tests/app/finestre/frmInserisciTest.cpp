@@ -141,7 +141,7 @@ TEST_F(frmInserisciTest, SaveAppendsTheDrawAndOpensAFreshWindow) {
     EXPECT_EQ(DialogSeam::mostrati()[0].stile, vb::vbYesNo);
     EXPECT_EQ(DialogSeam::mostrati()[0].titolo, QStringLiteral("Attenzione"));
 
-    const ArchivioEstr a = ArchivioEstr::carica().value();
+    const ArchivioEstr a = ArchivioEstr::carica().valore();
     ASSERT_EQ(a.conta(), 1);
     EXPECT_EQ(a.testoData(1), QStringLiteral("13/12/1999"));
     EXPECT_EQ(a.byte(1, 0, 4), 19);
@@ -188,7 +188,7 @@ TEST_F(frmInserisciTest, ARefusedSaveIsExplainedAndTheNumbersStay) {
     ArchivioEstr pieno;
     for (int s = 1; s <= ArchivioEstr::Slot; ++s)
         pieno.setByte(s, 0, 1, 1);
-    ASSERT_TRUE(pieno.scriviIn(percorso("archivion71.dat")).ok);
+    ASSERT_TRUE(pieno.scriviIn(percorso("archivion71.dat")).ok());
     const QByteArray prima = leggi("archivion71.dat");
     cella(12)->setText("7");
     DialogSeam::azzera();
@@ -239,7 +239,7 @@ TEST_F(frmInserisciTest, KeyboardOnlyEntryShowsUpInTheEditingWindow) {
     DialogSeam::rispondi(vb::vbYes);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     ASSERT_EQ(DialogSeam::messaggi(), QStringList{"Sei sicuro di voler salvare l'estrazione"});
-    EXPECT_EQ(ArchivioEstr::carica().value().conta(), 1);
+    EXPECT_EQ(ArchivioEstr::carica().valore().conta(), 1);
 
     frame->Toolbar1_ButtonClick("Modify");
     QCoreApplication::processEvents();
@@ -247,7 +247,7 @@ TEST_F(frmInserisciTest, KeyboardOnlyEntryShowsUpInTheEditingWindow) {
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(frame->figlio<frmInserisci>(), nullptr);
     EXPECT_EQ(m->findChild<QLabel*>("lblnestr")->text(), QStringLiteral("1"));
-    EXPECT_EQ(m->findChild<QLabel*>("lbldataestr")->text(), ArchivioEstr::carica().value().testoData(1));
+    EXPECT_EQ(m->findChild<QLabel*>("lbldataestr")->text(), ArchivioEstr::carica().valore().testoData(1));
     for (int k = 0; k < 55; ++k)
         EXPECT_EQ(m->txtestrText(k), QString::number((k * 7) % 90 + 1));
 }

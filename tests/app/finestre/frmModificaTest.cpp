@@ -30,7 +30,7 @@ class frmModificaTest : public ConCornice {
 protected:
     // An archive of n draws, one a day from PrimaData, cell k of draw s holding (s + k) mod 90 + 1.
     void creaArchivio(int n) {
-        ASSERT_TRUE(archivioGiornaliero(n, PrimaData).scriviIn(percorso("archivion71.dat")).ok);
+        ASSERT_TRUE(archivioGiornaliero(n, PrimaData).scriviIn(percorso("archivion71.dat")).ok());
     }
     void apri() {
         frame->findChild<QAction*>("mnu1Modifica")->trigger();
@@ -45,7 +45,7 @@ protected:
     // The window shows draw s of the archive created by creaArchivio.
     void mostra(int s) {
         EXPECT_EQ(nestr(), QString::number(s));
-        EXPECT_EQ(dataestr(), ArchivioEstr::carica().value().testoData(s));
+        EXPECT_EQ(dataestr(), ArchivioEstr::carica().valore().testoData(s));
         EXPECT_EQ(w->txtestrText(0), QString::number((s + 0) % 90 + 1));
         EXPECT_EQ(w->txtestrText(54), QString::number((s + 54) % 90 + 1));
         EXPECT_EQ(w->EstrVis(), s);
@@ -186,14 +186,14 @@ TEST_F(frmModificaTest, SaveOverwritesTheNumbersAndKeepsDateAndIndex) {
 
     DialogSeam::rispondi(vb::vbNo);
     clic("btnSalva");
-    EXPECT_EQ(ArchivioEstr::carica().value().byte(3, 1, 1), (3 + 0) % 90 + 1);
+    EXPECT_EQ(ArchivioEstr::carica().valore().byte(3, 1, 1), (3 + 0) % 90 + 1);
 
     DialogSeam::azzera();
     DialogSeam::rispondi(vb::vbYes);
     clic("btnSalva");
     ASSERT_EQ(DialogSeam::mostrati().size(), 1);
     EXPECT_EQ(DialogSeam::mostrati()[0].prompt, QStringLiteral("Sei sicuro di voler modificare l'estrazione corrente"));
-    const ArchivioEstr a = ArchivioEstr::carica().value();
+    const ArchivioEstr a = ArchivioEstr::carica().valore();
     EXPECT_EQ(a.conta(), 5);
     EXPECT_EQ(a.byte(3, 1, 1), 77);
     EXPECT_EQ(a.byte(3, 11, 5), 1);
@@ -224,21 +224,21 @@ TEST_F(frmModificaTest, DeleteMovesTheLaterDrawsDownAndReopensOnTheNewLastDraw) 
         SCOPED_TRACE(c.cancellata);
         frame->chiudiFigli();
         creaArchivio(5);
-        const ArchivioEstr prima = ArchivioEstr::carica().value();
+        const ArchivioEstr prima = ArchivioEstr::carica().valore();
         apri();
         scroll()->setValue(c.cancellata + 1);
 
         DialogSeam::azzera();
         DialogSeam::rispondi(vb::vbNo);
         clic("btnCancella");
-        EXPECT_EQ(ArchivioEstr::carica().value().conta(), 5);
+        EXPECT_EQ(ArchivioEstr::carica().valore().conta(), 5);
 
         DialogSeam::azzera();
         DialogSeam::rispondi(vb::vbYes);
         QPointer<frmModifica> vecchia = w;
         clic("btnCancella");
         EXPECT_EQ(DialogSeam::messaggi(), QStringList{"Sei sicuro di voler cancellare l'estrazione selezionata"});
-        const ArchivioEstr dopo = ArchivioEstr::carica().value();
+        const ArchivioEstr dopo = ArchivioEstr::carica().valore();
         EXPECT_EQ(dopo.conta(), 4);
         for (int s = 1; s <= 4; ++s) {
             const int da = s < c.cancellata ? s : s + 1;

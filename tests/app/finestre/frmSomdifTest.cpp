@@ -46,7 +46,7 @@ protected:
         for (int w = 1; w <= 10; ++w)
             for (int p = 1; p <= 5; ++p)
                 a.setByte(Estrazioni, w, p, quint8(Ultima[w - 1][p - 1]));
-        ASSERT_TRUE(a.scriviIn(percorso("archivion71.dat")).ok);
+        ASSERT_TRUE(a.scriviIn(percorso("archivion71.dat")).ok());
     }
     void apri() {
         auto* voce = frame->findChild<QAction*>("mnuUtility3");
@@ -80,7 +80,7 @@ protected:
     // The window shows draw s.
     void mostra(int s) const {
         EXPECT_EQ(testo("lblnestr"), QString::number(s));
-        EXPECT_EQ(testo("lbldataestr"), ArchivioEstr::carica().value().testoData(s));
+        EXPECT_EQ(testo("lbldataestr"), ArchivioEstr::carica().valore().testoData(s));
         EXPECT_EQ(w->EstrVisSD(), s);
     }
     // A key to whatever has the focus, as the user types it.
@@ -239,7 +239,7 @@ TEST_F(frmSomdifTest, FindByNumberOrByADateBetweenDraws) {
 // it instead of refusing the value, so the draw found is the draw shown.
 TEST_F(frmSomdifTest, ADrawAddedSinceOpeningIsFoundByDate) {
     apri();
-    ArchivioEstr a = ArchivioEstr::carica().value();
+    ArchivioEstr a = ArchivioEstr::carica().valore();
     const QDate d = PrimaData.addDays(3 * Estrazioni);
     a.setByte(Estrazioni + 1, 0, 1, quint8(d.day()));
     a.setByte(Estrazioni + 1, 0, 2, quint8(d.month()));
@@ -247,7 +247,7 @@ TEST_F(frmSomdifTest, ADrawAddedSinceOpeningIsFoundByDate) {
     a.setByte(Estrazioni + 1, 0, 4, quint8(d.year() / 100));
     for (int k = 0; k < 55; ++k)
         a.setByte(Estrazioni + 1, k / 5 + 1, k % 5 + 1, quint8(k + 1));
-    ASSERT_TRUE(a.scriviIn(percorso("archivion71.dat")).ok);
+    ASSERT_TRUE(a.scriviIn(percorso("archivion71.dat")).ok());
 
     DialogSeam::azzera();
     DialogSeam::digita(d.toString(QStringLiteral("d/M/yyyy")));
@@ -294,7 +294,7 @@ TEST_F(frmSomdifTest, UsableWithTheKeyboardAlone) {
 
 // An empty archive: the window opens on no draw, and neither a measure nor the find shows one.
 TEST_F(frmSomdifTest, AnEmptyArchiveShowsNoDraw) {
-    ASSERT_TRUE(ArchivioEstr().scriviIn(percorso("archivion71.dat")).ok);
+    ASSERT_TRUE(ArchivioEstr().scriviIn(percorso("archivion71.dat")).ok());
     apri();
     EXPECT_EQ(scroll()->maximum(), 1);
     EXPECT_EQ(testo("lblnestr"), QString());

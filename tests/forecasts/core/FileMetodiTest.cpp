@@ -178,36 +178,36 @@ TEST(ContaPrevisioniTest, UsedSlotsEndAtTheFirstFreeOne) {
 }
 
 TEST_F(FileMetodiTest, MissingMethodReadsEmptyAndLeavesAZeroByteFile) {
-    const LetturaMetodo l = LeggiMetodo(QStringLiteral("Nuovo"));
-    ASSERT_TRUE(l.ok) << l.errore.toStdString();
-    EXPECT_EQ(l.record, RecordMetodo());
+    const Esito<RecordMetodo> l = LeggiMetodo(QStringLiteral("Nuovo"));
+    ASSERT_TRUE(l.ok()) << l.errore().toStdString();
+    EXPECT_EQ(l.valore(), RecordMetodo());
     EXPECT_TRUE(QFileInfo::exists(metodo("Nuovo.dat")));
     EXPECT_EQ(QFileInfo(metodo("Nuovo.dat")).size(), 0);
 }
 
 TEST_F(FileMetodiTest, ShortAndLongFiles) {
     scrivi("Metodi/Corto.dat", QByteArray("\x01\x02", 2) + QByteArray(68, '\0') + QByteArray(1, '\x05'));
-    const LetturaMetodo corto = LeggiMetodo(QStringLiteral("Corto"));
-    ASSERT_TRUE(corto.ok);
-    EXPECT_EQ(corto.record.estrazione(1), 105);
-    EXPECT_EQ(corto.record.byte(2, 0, 1), 2);
-    EXPECT_EQ(corto.record.byte(10, 6, 180), 0);
+    const Esito<RecordMetodo> corto = LeggiMetodo(QStringLiteral("Corto"));
+    ASSERT_TRUE(corto.ok());
+    EXPECT_EQ(corto.valore().estrazione(1), 105);
+    EXPECT_EQ(corto.valore().byte(2, 0, 1), 2);
+    EXPECT_EQ(corto.valore().byte(10, 6, 180), 0);
     EXPECT_EQ(leggi("Metodi/Corto.dat").size(), 71) << "reading changes nothing";
 
     scrivi("Metodi/Lungo.dat", QByteArray(12600, '\x03') + QByteArray(50, '\x07'));
-    const LetturaMetodo lungo = LeggiMetodo(QStringLiteral("Lungo"));
-    EXPECT_EQ(lungo.record, RecordMetodo::daByte(QByteArray(12600, '\x03')));
-    EXPECT_EQ(ContaPrevisioni(lungo.record), 10);
+    const Esito<RecordMetodo> lungo = LeggiMetodo(QStringLiteral("Lungo"));
+    EXPECT_EQ(lungo.valore(), RecordMetodo::daByte(QByteArray(12600, '\x03')));
+    EXPECT_EQ(ContaPrevisioni(lungo.valore()), 10);
 
     scrivi("Metodi/Zero.dat", QByteArray(12600, '\0'));
-    EXPECT_EQ(ContaPrevisioni(LeggiMetodo(QStringLiteral("Zero")).record), 0);
+    EXPECT_EQ(ContaPrevisioni(LeggiMetodo(QStringLiteral("Zero")).valore()), 0);
 }
 
 TEST_F(FileMetodiTest, UnreadableMethodIsAFailure) {
     QDir().mkpath(metodo("Cartella.dat"));
-    const LetturaMetodo l = LeggiMetodo(QStringLiteral("Cartella"));
-    EXPECT_FALSE(l.ok);
-    EXPECT_FALSE(l.errore.isEmpty());
+    const Esito<RecordMetodo> l = LeggiMetodo(QStringLiteral("Cartella"));
+    EXPECT_FALSE(l.ok());
+    EXPECT_FALSE(l.errore().isEmpty());
 }
 
 TEST_F(FileMetodiTest, OnlyOrdinaryFilesAreReadAsMethods) {
@@ -231,21 +231,22 @@ TEST_F(FileMetodiTest, OnlyOrdinaryFilesAreReadAsMethods) {
     };
     for (const auto& c : rifiutati) {
         SCOPED_TRACE(c.nome);
-        const LetturaMetodo l = LeggiMetodo(QString::fromUtf8(c.nome));
-        EXPECT_FALSE(l.ok);
-        EXPECT_EQ(l.errore.toStdString(), c.errore);
-        QString errore;
-        EXPECT_FALSE(EsisteMetodo(QString::fromUtf8(c.nome), &errore));
-        EXPECT_EQ(errore.toStdString(), c.errore);
+        const Esito<RecordMetodo> l = LeggiMetodo(QString::fromUtf8(c.nome));
+        EXPECT_FALSE(l.ok());
+        EXPECT_EQ(l.errore().toStdString(), c.errore);
+        const Esito<bool> esiste = EsisteMetodo(QString::fromUtf8(c.nome));
+        EXPECT_FALSE(esiste.ok());
+        EXPECT_EQ(esiste.errore().toStdString(), c.errore);
     }
     EXPECT_FALSE(tubo.aperto()) << "the FIFO is never opened, so nothing waits for a writer";
 
     // A link to an ordinary file is a method like any other; a missing method is no error.
-    EXPECT_EQ(LeggiMetodo(QStringLiteral("Collegato")).record, r);
-    QString errore;
-    EXPECT_TRUE(EsisteMetodo(QStringLiteral("Collegato"), &errore));
-    EXPECT_FALSE(EsisteMetodo(QStringLiteral("Manca"), &errore));
-    EXPECT_TRUE(errore.isEmpty());
+    EXPECT_EQ(LeggiMetodo(QStringLiteral("Collegato")).valore(), r);
+    const Esito<bool> collegato = EsisteMetodo(QStringLiteral("Collegato"));
+    EXPECT_TRUE(collegato.ok() && collegato.valore());
+    const Esito<bool> manca = EsisteMetodo(QStringLiteral("Manca"));
+    EXPECT_TRUE(manca.ok()) << "no file is an answer, not a failure";
+    EXPECT_FALSE(manca.valore());
     EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{"Collegato", "Vero"}));
 }
 
@@ -278,11 +279,11 @@ TEST_F(FileMetodiTest, NamesInLatin1AreListedReadAndWrittenByTheirOwnBytes) {
     scrivi(QStringLiteral("Metodi/Città.dat"), c.bytes());
 
     EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{"Città", "Metodo è", "Perù"})) << "the twin is listed once";
-    EXPECT_EQ(LeggiMetodo(QStringLiteral("Metodo è")).record, a);
-    EXPECT_EQ(LeggiMetodo(QStringLiteral("Città")).record, c) << "the UTF-8 name comes first";
-    EXPECT_TRUE(EsisteMetodo(QStringLiteral("Perù")));
+    EXPECT_EQ(LeggiMetodo(QStringLiteral("Metodo è")).valore(), a);
+    EXPECT_EQ(LeggiMetodo(QStringLiteral("Città")).valore(), c) << "the UTF-8 name comes first";
+    EXPECT_TRUE(EsisteMetodo(QStringLiteral("Perù")).valore());
 
-    ASSERT_TRUE(ScriviMetodo(QStringLiteral("Perù"), c).ok);
+    ASSERT_TRUE(ScriviMetodo(QStringLiteral("Perù"), c).ok());
     EXPECT_EQ(leggiGrezzo("Per\xf9.dat"), c.bytes()) << "the method keeps its file and its name";
     EXPECT_FALSE(QFileInfo::exists(metodo("Perù.dat")));
     EXPECT_FALSE(QFileInfo::exists(metodo("Metodo è.dat")));
@@ -292,24 +293,24 @@ TEST_F(FileMetodiTest, NamesInLatin1AreListedReadAndWrittenByTheirOwnBytes) {
 // On a first start the messages name what could not be made by its name in the program folder.
 TEST_F(FileMetodiTest, WhatCannotBeCreatedAtTheFirstStartIsNamedWithItsReason) {
     scrivi("Metodi", "un file");
-    RisultatoScrittura r = CreaMetodiIniziali();
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.errore, QStringLiteral("Impossibile creare la cartella Metodi: al suo posto c'è un file."));
+    Esito<void> r = CreaMetodiIniziali();
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.errore(), QStringLiteral("Impossibile creare la cartella Metodi: al suo posto c'è un file."));
 
     // A file where the program folder should be.
     Globals::setCartellaProgramma(percorso("Metodi/Varnello"));
     r = CreaMetodiIniziali();
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.errore, QStringLiteral("Impossibile creare la cartella del programma: al posto della cartella Metodi "
-                                       "c'è un file."));
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.errore(), QStringLiteral("Impossibile creare la cartella del programma: al posto della cartella Metodi "
+                                         "c'è un file."));
     Globals::setCartellaProgramma(m_dir.path());
     QFile::remove(percorso("Metodi"));
 
     // A program folder the user may not write to.
     ASSERT_TRUE(SenzaPrivilegi::affida(m_dir.path(), 0500));
     const int fine = SenzaPrivilegi::esegui([] {
-        const RisultatoScrittura r = CreaMetodiIniziali();
-        return r.errore == QStringLiteral("Impossibile creare la cartella Metodi: permesso negato.") ? 0 : 1;
+        const Esito<void> r = CreaMetodiIniziali();
+        return r.errore() == QStringLiteral("Impossibile creare la cartella Metodi: permesso negato.") ? 0 : 1;
     });
     EXPECT_EQ(fine, 0);
     ASSERT_TRUE(SenzaPrivilegi::affida(m_dir.path(), 0700));
@@ -318,8 +319,8 @@ TEST_F(FileMetodiTest, WhatCannotBeCreatedAtTheFirstStartIsNamedWithItsReason) {
     QDir().mkpath(metodo({}));
     ASSERT_TRUE(SenzaPrivilegi::affida(metodo({}), 0500));
     const int nuovo = SenzaPrivilegi::esegui([] {
-        const LetturaMetodo l = LeggiMetodo(QStringLiteral("Nuovo"));
-        return l.errore == QStringLiteral("Impossibile creare il file del metodo Nuovo: permesso negato") ? 0 : 1;
+        const Esito<RecordMetodo> l = LeggiMetodo(QStringLiteral("Nuovo"));
+        return l.errore() == QStringLiteral("Impossibile creare il file del metodo Nuovo: permesso negato") ? 0 : 1;
     });
     EXPECT_EQ(nuovo, 0);
 }
@@ -328,22 +329,22 @@ TEST_F(FileMetodiTest, NamesAreTrimmedOfBlanksForTheFileOnly) {
     RecordMetodo r;
     scriviRiga(r, 1, 0, {0, 57});
     QDir().mkpath(metodo({}));
-    ASSERT_TRUE(ScriviMetodo(QStringLiteral(" Metodo 1 "), r).ok);
+    ASSERT_TRUE(ScriviMetodo(QStringLiteral(" Metodo 1 "), r).ok());
     EXPECT_EQ(leggi("Metodi/Metodo 1.dat"), r.bytes());
-    EXPECT_EQ(LeggiMetodo(QStringLiteral("  Metodo 1")).record, r);
+    EXPECT_EQ(LeggiMetodo(QStringLiteral("  Metodo 1")).valore(), r);
     EXPECT_EQ(ElencaMetodi(false, QStringLiteral(" Metodo 1 ")), QStringList{QStringLiteral(" Metodo 1 ")});
 
     // An empty name is the file ".dat", which a later listing names with the empty name.
     EXPECT_EQ(ElencaMetodi(false, QString()), QStringList{QString()});
-    ASSERT_TRUE(LeggiMetodo(QString()).ok);
+    ASSERT_TRUE(LeggiMetodo(QString()).ok());
     EXPECT_TRUE(QFileInfo::exists(metodo(".dat")));
     EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{QString(), QStringLiteral("Metodo 1")}));
 }
 
 TEST_F(FileMetodiTest, NamesWithAPathAreRefused) {
     for (const QString& nome : {QStringLiteral("../fuori"), QStringLiteral("a/b")}) {
-        EXPECT_FALSE(LeggiMetodo(nome).ok) << nome.toStdString();
-        EXPECT_FALSE(ScriviMetodo(nome, RecordMetodo()).ok) << nome.toStdString();
+        EXPECT_FALSE(LeggiMetodo(nome).ok()) << nome.toStdString();
+        EXPECT_FALSE(ScriviMetodo(nome, RecordMetodo()).ok()) << nome.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(percorso("fuori.dat")));
     EXPECT_FALSE(QFileInfo::exists(metodo("a")));
@@ -371,7 +372,7 @@ TEST(CodificaPrevisioneTest, EncodesEveryRowAndLoadsBack) {
     p.sortiSuperiori = {{15, 50, 66, 71}, {25, 12, 10}};
     RecordMetodo r;
     scriviRiga(r, 2, R::RigaAmbate, {1, 2, 3, 4}); // an old forecast in the slot is cleared first
-    ASSERT_TRUE(CodificaPrevisione(r, 2, p).ok);
+    ASSERT_TRUE(CodificaPrevisione(r, 2, p).ok());
 
     const auto riga = [&](int j, int n) {
         std::vector<int> v;
@@ -410,7 +411,7 @@ TEST(CodificaPrevisioneTest, DrawsAndCenturies) {
         p.ruote = {1};
         p.ambate = {5};
         RecordMetodo r;
-        ASSERT_TRUE(CodificaPrevisione(r, 1, p).ok);
+        ASSERT_TRUE(CodificaPrevisione(r, 1, p).ok());
         EXPECT_EQ((std::vector<int>{r.byte(1, 0, 1), r.byte(1, 0, 2), r.byte(1, 1, 3), r.byte(1, 1, 4)}), c.attesi);
         EXPECT_EQ(r.estrazione(1), c.estrazione);
     }
@@ -422,18 +423,18 @@ TEST(CodificaPrevisioneTest, EmptyPartsAndFullRows) {
     p.ruote = {1};
     p.ambiSecchi = {{15, 50}, {}}; // the text 15-50; with its trailing ";"
     RecordMetodo r;
-    ASSERT_TRUE(CodificaPrevisione(r, 1, p).ok);
+    ASSERT_TRUE(CodificaPrevisione(r, 1, p).ok());
     EXPECT_EQ((std::vector<int>{r.byte(1, 5, 1), r.byte(1, 5, 2), r.byte(1, 5, 3), r.byte(1, 5, 4)}),
               (std::vector<int>{15, 50, 99, 99}));
 
     // 60 pairs take exactly 180 bytes and fill the row with no closing 0; one more number is refused.
     p.ambiSecchi = QList<QList<int>>(60, {1, 2});
-    ASSERT_TRUE(CodificaPrevisione(r, 1, p).ok);
+    ASSERT_TRUE(CodificaPrevisione(r, 1, p).ok());
     EXPECT_EQ(r.byte(1, 5, 180), 99);
     EXPECT_EQ(r.byte(2, 5, 1), 0);
     p.ambiSecchi.last() << 3;
     const RecordMetodo prima = r;
-    EXPECT_FALSE(CodificaPrevisione(r, 1, p).ok);
+    EXPECT_FALSE(CodificaPrevisione(r, 1, p).ok());
     EXPECT_EQ(r, prima) << "a refused forecast leaves the record as it was";
 }
 
@@ -445,7 +446,7 @@ TEST(CodificaPrevisioneTest, ValuesThatDoNotFitAreRefused) {
         p.ambate = {5};
         cambia(p);
         RecordMetodo r;
-        return CodificaPrevisione(r, 1, p).ok;
+        return CodificaPrevisione(r, 1, p).ok();
     };
     EXPECT_TRUE(prova([](PrevisioneDaSalvare& p) { p.ambate = {255, 91}; }));
     EXPECT_FALSE(prova([](PrevisioneDaSalvare& p) { p.ambate = {256}; }));

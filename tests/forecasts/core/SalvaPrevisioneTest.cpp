@@ -160,7 +160,7 @@ TEST_F(SalvaPrevisioneTest, DeleteMovesTheLaterForecastsDown) {
         SCOPED_TRACE(c.eliminata);
         metodo(QStringLiteral("Metodo 1"), c.quante);
         const RecordMetodo prima = record(QStringLiteral("Metodo 1"));
-        ASSERT_TRUE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), c.eliminata));
+        ASSERT_TRUE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), c.eliminata).ok());
         const RecordMetodo dopo = record(QStringLiteral("Metodo 1"));
         EXPECT_EQ(ContaPrevisioni(dopo), c.quante - 1);
         for (int k = 1; k < 10; ++k) {
@@ -178,11 +178,11 @@ TEST_F(SalvaPrevisioneTest, DeleteMovesTheLaterForecastsDown) {
 TEST_F(SalvaPrevisioneTest, ARefusedDeleteWritesNothing) {
     metodo(QStringLiteral("Metodo 1"), 5);
     const QByteArray prima = file(QStringLiteral("Metodo 1"));
-    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), std::nullopt));
-    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 2"), QStringLiteral("Metodo 1"), 2));
-    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 11));
+    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), std::nullopt).ok());
+    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 2"), QStringLiteral("Metodo 1"), 2).ok());
+    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 11).ok());
     EXPECT_EQ(file(QStringLiteral("Metodo 1")), prima);
-    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Manca"), QStringLiteral("Manca"), 1));
+    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Manca"), QStringLiteral("Manca"), 1).ok());
     EXPECT_FALSE(QFileInfo::exists(percorso("Metodi/Manca.dat")));
 }
 
@@ -193,7 +193,7 @@ TEST_F(SalvaPrevisioneTest, AFileThatCannotBeWrittenIsAFailure) {
         const LimiteFile limite(4096);
         ASSERT_TRUE(limite.attivo());
         EXPECT_EQ(SalvaPrevisione(richiesta()), E::Errore);
-        EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 2));
+        EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 2).ok());
     }
     EXPECT_EQ(file(QStringLiteral("Metodo 1")), prima);
 }
@@ -227,14 +227,15 @@ TEST_F(SalvaPrevisioneTest, ASecondLineSaysWhyTheMethodOrTheForecastWasRefused) 
     EXPECT_TRUE(motivo.isEmpty());
 
     // A listed method whose file has since been replaced by a FIFO.
-    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Tubo"), QStringLiteral("Tubo"), 1, &motivo));
-    EXPECT_EQ(motivo, soloUnFile);
+    const Esito<void> eliminata = EliminaPrevisione(QStringLiteral("Tubo"), QStringLiteral("Tubo"), 1);
+    EXPECT_FALSE(eliminata.ok());
+    EXPECT_EQ(eliminata.errore(), soloUnFile);
     EXPECT_FALSE(tubo.aperto());
     EXPECT_EQ(ContaPrevisioni(record(QStringLiteral("Metodo 1"))), 2);
 }
 
 TEST_F(SalvaPrevisioneTest, AFirstStartCreatesTheTwoEmptyMethodsOnce) {
-    ASSERT_TRUE(CreaMetodiIniziali().ok);
+    ASSERT_TRUE(CreaMetodiIniziali().ok());
     EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")}));
     EXPECT_EQ(file(QStringLiteral("Metodo 1")), QByteArray());
     EXPECT_TRUE(QFileInfo(percorso("Metodi/Metodo 2.dat")).isFile());
@@ -242,7 +243,7 @@ TEST_F(SalvaPrevisioneTest, AFirstStartCreatesTheTwoEmptyMethodsOnce) {
     // A folder that exists is the user's: a method deleted from it does not come back.
     QFile::remove(percorso("Metodi/Metodo 2.dat"));
     metodo(QStringLiteral("Metodo 1"), 2);
-    ASSERT_TRUE(CreaMetodiIniziali().ok);
+    ASSERT_TRUE(CreaMetodiIniziali().ok());
     EXPECT_EQ(ElencaMetodi(true, {}), QStringList{QStringLiteral("Metodo 1")});
     EXPECT_EQ(ContaPrevisioni(record(QStringLiteral("Metodo 1"))), 2);
 }

@@ -58,11 +58,11 @@ protected:
     FintaScansione finestra;
 
     RisultatoScansione inGioco(bool tutti = true, const QString& metodo = {}) {
-        EXPECT_TRUE(archivio.scrivi().ok);
+        EXPECT_TRUE(archivio.scrivi().ok());
         return ScansioneGestione().PrevInGioco({tutti, metodo, 0}, finestra);
     }
     RisultatoScansione vincenti(int ultime, bool tutti = true, const QString& metodo = {}) {
-        EXPECT_TRUE(archivio.scrivi().ok);
+        EXPECT_TRUE(archivio.scrivi().ok());
         return ScansioneGestione().PrevVincenti({tutti, metodo, ultime}, finestra);
     }
     QByteArray prevGioco() const { return leggi("PrevGioco.txt"); }
@@ -285,7 +285,7 @@ TEST_F(ScansioneGestioneTest, FailuresEndTheScanWithAMessageAndNothingToPrint) {
     auto p = previsione(L - 1, {Ba}, 3);
     p.ambate = {5};
     salvaMetodo("A", {p, p, p});
-    ASSERT_TRUE(archivio.scrivi().ok);
+    ASSERT_TRUE(archivio.scrivi().ok());
 
     // A report that cannot be created.
     QDir().mkpath(percorso("Vincenti.txt"));

@@ -27,7 +27,7 @@ AnalisiTesti leggi(const TestiPrevisione& t, const QString& data = QStringLitera
 // The bytes of a row of slot 1 from position 1 to n, after encoding what the texts read.
 std::vector<int> riga(const PrevisioneDaSalvare& p, int j, int n) {
     RecordMetodo r;
-    EXPECT_TRUE(CodificaPrevisione(r, 1, p).ok);
+    EXPECT_TRUE(CodificaPrevisione(r, 1, p).ok());
     std::vector<int> v;
     for (int pos = 1; pos <= n; ++pos)
         v.push_back(r.byte(1, j, pos));
@@ -150,7 +150,7 @@ TEST(LeggiTestiTest, LimitsOfTheGroupRowsCountTheTextAsTyped) {
     AnalisiTesti a = leggi(t);
     ASSERT_EQ(a.esito, LetturaTesti::Letti);
     RecordMetodo r;
-    ASSERT_TRUE(CodificaPrevisione(r, 1, a.previsione).ok);
+    ASSERT_TRUE(CodificaPrevisione(r, 1, a.previsione).ok());
     EXPECT_EQ(r.byte(1, R::RigaAmbi, 178), 1);
     EXPECT_EQ(r.byte(1, R::RigaAmbi, 180), 99);
     EXPECT_EQ(ContaPrevisioni(r), 1);
@@ -287,13 +287,13 @@ TEST(TestiDaSlotTest, TextsReadBackStoreTheSameBytes) {
         const AnalisiTesti a = LeggiTesti(QStringLiteral("57"), QStringLiteral("5/1/2002"), t);
         ASSERT_EQ(a.esito, LetturaTesti::Letti);
         RecordMetodo r;
-        ASSERT_TRUE(CodificaPrevisione(r, 1, a.previsione).ok);
+        ASSERT_TRUE(CodificaPrevisione(r, 1, a.previsione).ok());
         const TestiPrevisione letti = TestiDaSlot(r, 1);
         EXPECT_EQ(letti, t);
         RecordMetodo di_nuovo;
         ASSERT_TRUE(CodificaPrevisione(di_nuovo, 1,
                                        LeggiTesti(QStringLiteral("57"), QStringLiteral("5/1/2002"), letti).previsione)
-                        .ok);
+                        .ok());
         EXPECT_EQ(di_nuovo, r);
     }
 }
@@ -325,9 +325,9 @@ TEST(CodificaPrevisioneTest, TextsThatWouldNotReadBackAsTypedAreRefused) {
         RecordMetodo r;
         scriviRiga(r, 1, R::RigaAmbate, {44});
         const RecordMetodo prima = r;
-        const RisultatoCodifica esito = CodificaPrevisione(r, 1, a.previsione);
-        EXPECT_FALSE(esito.ok);
-        EXPECT_FALSE(esito.errore.isEmpty());
+        const Esito<void> esito = CodificaPrevisione(r, 1, a.previsione);
+        EXPECT_FALSE(esito.ok());
+        EXPECT_FALSE(esito.errore().isEmpty());
         EXPECT_EQ(r, prima);
     }
 }

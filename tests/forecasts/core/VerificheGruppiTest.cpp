@@ -210,7 +210,7 @@ TEST_F(clsMetodoProva, DateOfADrawAndTheVertibile) {
     for (int s = 0; s < 4; ++s)
         for (int k = 0; k < 4; ++k)
             a.setByte(s + 1, 0, k + 1, quint8(date[s][k]));
-    ASSERT_TRUE(a.scrivi().ok);
+    ASSERT_TRUE(a.scrivi().ok());
     const clsMetodo m;
     EXPECT_EQ(m.get_data(1), QStringLiteral("3/1/2000"));
     EXPECT_EQ(m.get_data(2), QStringLiteral("25/12/2009"));
@@ -228,7 +228,7 @@ TEST_F(clsMetodoProva, DateOfADrawAndTheVertibile) {
 
 TEST_F(clsMetodoProva, CheckersWriteToTheReportWithTheLastColpoExamined) {
     ArchivioEstr a = archivioGruppi();
-    ASSERT_TRUE(a.scrivi().ok);
+    ASSERT_TRUE(a.scrivi().ok());
     QDir().mkpath(percorso("Metodi"));
     // Calculated at draw 13 with 10 colpi: the archive holds colpi 1 to 7 of it.
     auto p = previsione(13, {Ba}, 10);
@@ -266,7 +266,7 @@ TEST_F(clsMetodoProva, CheckersWriteToTheReportWithTheLastColpoExamined) {
 TEST_F(clsMetodoProva, DistancesOfThePairsOfADraw) {
     ArchivioEstr a = archivioGruppi();
     esce(a, Estrazione, Ba, {1, 90, 46, 10, 56});
-    ASSERT_TRUE(a.scrivi().ok);
+    ASSERT_TRUE(a.scrivi().ok());
     clsMetodo m;
 
     // Bari: 1 90 46 10 56; Roma: 10 20 30 40 50. Pairs 1-2, 2-3, 3-4, 4-5, 5-1.
@@ -299,7 +299,7 @@ protected:
     void SetUp() override {
         CartellaTemporanea::SetUp();
         ArchivioEstr a = archivioGruppi();
-        ASSERT_TRUE(a.scrivi().ok);
+        ASSERT_TRUE(a.scrivi().ok());
     }
     static bool cinquina(clsStatistica& s, int posizione, int ruota) {
         return s.VerificaCinquina(posizione, ruota, Estrazione);

@@ -19,7 +19,7 @@ protected:
     }
     RisultatoRicerca verifica(int estrazione, bool tutti = true, const QString& metodo = {},
                               std::optional<int> ultima = std::nullopt) {
-        EXPECT_TRUE(archivio.scrivi().ok);
+        EXPECT_TRUE(archivio.scrivi().ok());
         return clsMetodo().ricerca({tutti, metodo, estrazione, ultima});
     }
     QByteArray esiti() const { return leggi("Esiti.txt"); }
@@ -137,7 +137,7 @@ TEST_F(clsMetodoTest, WheelLineWithNothingAfterIt) {
     scriviRiga(r, 1, 0, {10, 0});
     scriviRiga(r, 1, RecordMetodo::RigaColpi, {3});
     scriviRiga(r, 1, RecordMetodo::RigaAmbate, {86});
-    ASSERT_TRUE(ScriviMetodo("Vuoto", r).ok);
+    ASSERT_TRUE(ScriviMetodo("Vuoto", r).ok());
     verifica(1000);
     EXPECT_EQ(esiti(), testo({" Previsione n.°1", " Metodo: Vuoto", " Ruote: ", " Ambate: 86", "",
                               " Esito:", " Negativo", "___________________________________"}));
@@ -214,7 +214,7 @@ TEST_F(clsMetodoTest, AReportThatCannotBeWrittenEndsTheCheckKeepingWhatWasWritte
     auto p = previsione(1000, {Ba}, 1);
     p.ambate = {5};
     salvaMetodo("A", {p, p, p});
-    ASSERT_TRUE(archivio.scrivi().ok);
+    ASSERT_TRUE(archivio.scrivi().ok());
 
     RisultatoRicerca r;
     {

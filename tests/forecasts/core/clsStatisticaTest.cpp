@@ -66,7 +66,7 @@ protected:
         CartellaTemporanea::TearDown();
     }
     RisultatoStatistica esegui(int inizio, int fine, DatiStatistica dati = {}) {
-        EXPECT_TRUE(archivio.scrivi().ok);
+        EXPECT_TRUE(archivio.scrivi().ok());
         if (dati.UltimaEstr == 0)
             dati.UltimaEstr = archivio.conta();
         clsStatistica motore;
@@ -636,7 +636,7 @@ TEST_F(clsStatisticaTest, ReportsThatCannotBeCreatedOrWrittenEndTheRun) {
     EXPECT_EQ(r.NumGiocabili, 0);
 
     QDir(percorso("Vincite.txt")).removeRecursively();
-    ASSERT_TRUE(archivio.scrivi().ok);
+    ASSERT_TRUE(archivio.scrivi().ok());
     for (const int fine : {1000, 1009}) {
         form.cedute = 0;
         {

@@ -40,7 +40,7 @@ class CaselleMetodoTest : public ConCornice {
 protected:
     void SetUp() override {
         ConCornice::SetUp();
-        ASSERT_TRUE(archivioProva(30).scriviIn(percorso("archivion71.dat")).ok);
+        ASSERT_TRUE(archivioProva(30).scriviIn(percorso("archivion71.dat")).ok());
         QDir().mkpath(percorso("Metodi"));
         auto p = previsione(30, {Ba}, 3);
         p.ambate = {5};

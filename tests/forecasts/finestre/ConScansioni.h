@@ -49,7 +49,7 @@ protected:
         salvaMetodo("Metodo 1", {inGioco1});
         salvaMetodo("Metodo 2", {vintaRo, vintaFi, inGioco2});
         salvaMetodo("Metodo 3", {chiusa});
-        ASSERT_TRUE(archivio.scrivi().ok);
+        ASSERT_TRUE(archivio.scrivi().ok());
     }
 
     // Opens the window through its "&Utility" item and counts the scans that end from then on.

@@ -88,7 +88,7 @@ protected:
 // does, a check per move. "Cerca Estrazione", "Stampa" and "Esci" have no access key: Tab and Space reach them.
 TEST_F(TastieraPrevisioniTest, CheckWindowByKeys) {
     constexpr int N = 40;
-    ASSERT_TRUE(archivioProva(N).scrivi().ok);
+    ASSERT_TRUE(archivioProva(N).scrivi().ok());
     salvaMetodo("Metodo 1", {ambata(N - 1, Ba, 3, 86), ambata(N - 11, Ca, 2, 5)});
     menu(Qt::Key_Q, {});
     auto* w = aperta<frmMetodo>();
@@ -145,7 +145,7 @@ TEST_F(TastieraPrevisioniTest, CheckWindowByKeys) {
 TEST_F(TastieraPrevisioniTest, ForecastFiledChangedAndDeletedByKeys) {
     constexpr int N = 40;
     const ArchivioEstr archivio = archivioProva(N);
-    ASSERT_TRUE(archivio.scrivi().ok);
+    ASSERT_TRUE(archivio.scrivi().ok());
     salvaMetodo("Metodo 1", {});
 
     menu(Qt::Key_G, {Qt::Key_P, Qt::Key_C});
@@ -177,7 +177,7 @@ TEST_F(TastieraPrevisioniTest, ForecastFiledChangedAndDeletedByKeys) {
     attesa.ambate = {21, 36};
     attesa.ambiSecchi = {{15, 50}};
     RecordMetodo r;
-    ASSERT_TRUE(CodificaPrevisione(r, 1, attesa).ok);
+    ASSERT_TRUE(CodificaPrevisione(r, 1, attesa).ok());
     EXPECT_EQ(leggi("Metodi/Metodo 1.dat"), r.bytes());
 
     // Modify: the fresh editor closed with Alt+E ("Elimina" is hidden), the editor opened to modify, the method and
@@ -203,7 +203,7 @@ TEST_F(TastieraPrevisioniTest, ForecastFiledChangedAndDeletedByKeys) {
     tasto(Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(DialogSeam::messaggi(), QStringList{"La previsione è stata salvata!"});
     attesa.ambate = {22};
-    ASSERT_TRUE(CodificaPrevisione(r, 1, attesa).ok);
+    ASSERT_TRUE(CodificaPrevisione(r, 1, attesa).ok());
     EXPECT_EQ(leggi("Metodi/Metodo 1.dat"), r.bytes());
 
     // Delete: "Esci" and "Elimina" share E, so Alt+E twice reaches "Elimina", and Space presses it.
@@ -288,7 +288,7 @@ TEST_F(TastieraPrevisioniTest, WinnersScanWithScegliByKeys) {
 // No; Alt+V opens the result viewer on the winners.
 TEST_F(TastieraPrevisioniTest, StatisticsRunStoppedRestartedAndViewedByKeys) {
     constexpr int N = 60;
-    ASSERT_TRUE(archivioProva(N).scrivi().ok);
+    ASSERT_TRUE(archivioProva(N).scrivi().ok());
     salvaMetodo("Metodo 1", {ambata(10, Ba, 2, 86), ambata(N - 1, Ca, 5, 5)});
     tasto(Qt::Key_F10);
     tasto(Qt::Key_Right);

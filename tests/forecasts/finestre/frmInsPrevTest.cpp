@@ -33,8 +33,8 @@ class frmInsPrevTest : public ConCornice {
 protected:
     void SetUp() override {
         ConCornice::SetUp();
-        ASSERT_TRUE(archivioProva(40).scriviIn(percorso("archivion71.dat")).ok); // draw 40 is 26/6/1999
-        ASSERT_TRUE(CreaMetodiIniziali().ok);
+        ASSERT_TRUE(archivioProva(40).scriviIn(percorso("archivion71.dat")).ok()); // draw 40 is 26/6/1999
+        ASSERT_TRUE(CreaMetodiIniziali().ok());
     }
     void apri(bool modifica) {
         frame->findChild<QAction*>(modifica ? "mnuGestione22" : "mnuGestione21")->trigger();
@@ -375,7 +375,7 @@ TEST_F(frmInsPrevTest, PickingAForecastShowsItsDrawAndRebuildsItsFields) {
     scegliMetodo(QStringLiteral("Metodo 1"));
     scegli("cmbPrevisione", 1);
     EXPECT_EQ(etichetta("lblnestr"), QStringLiteral("7"));
-    EXPECT_EQ(etichetta("lbldataestr"), ArchivioEstr::carica().value().testoData(7));
+    EXPECT_EQ(etichetta("lbldataestr"), ArchivioEstr::carica().valore().testoData(7));
     EXPECT_EQ(scroll()->value(), 31) << "the scroll bar does not move";
     EXPECT_EQ(w->testi(),
               (TestiPrevisione{"899.00.60", "Naz-Fi-Tutte", "4", "21;36;120", "15-50;", "15-50-66-71;25-12-10"}));
@@ -491,7 +491,7 @@ TEST_F(frmInsPrevTest, ASavedForecastComesBackAsTyped) {
         a.setByte(s, 0, 3, quint8(date[s - 1].year() % 100));
         a.setByte(s, 0, 4, quint8(date[s - 1].year() / 100));
     }
-    ASSERT_TRUE(a.scriviIn(percorso("archivion71.dat")).ok);
+    ASSERT_TRUE(a.scriviIn(percorso("archivion71.dat")).ok());
 
     const TestiPrevisione digitati[] = {
         {"899.50.60.66", "ba-NAZ", "7", "21;36", "15-50;25-12;66-10", "15-50-66-71;25-12-10"},

@@ -65,7 +65,7 @@ protected:
     //  - "Metodo 2": at the last draw ambata 7 on Cagliari for 2 colpi (in play);
     //  - "Zeta": at draw n - 20 ambata 10 on Firenze for 3 colpi (negative).
     void prepara(int n = N) {
-        ASSERT_TRUE(archivioProva(n).scriviIn(percorso("archivion71.dat")).ok);
+        ASSERT_TRUE(archivioProva(n).scriviIn(percorso("archivion71.dat")).ok());
         QDir().mkpath(percorso("Metodi"));
         salvaMetodo("Metodo 1", {previsione(n - 20, Ba, 3, 86), previsione(n, Ba, 5, 5)});
         salvaMetodo("Metodo 2", {previsione(n, Ca, 2, 7)});
@@ -74,8 +74,8 @@ protected:
     void salvaMetodo(const QString& nome, const QList<PrevisioneDaSalvare>& previsioni) {
         RecordMetodo r;
         for (qsizetype k = 0; k < previsioni.size(); ++k)
-            ASSERT_TRUE(CodificaPrevisione(r, int(k) + 1, previsioni[k]).ok);
-        ASSERT_TRUE(ScriviMetodo(nome, r).ok);
+            ASSERT_TRUE(CodificaPrevisione(r, int(k) + 1, previsioni[k]).ok());
+        ASSERT_TRUE(ScriviMetodo(nome, r).ok());
     }
     void apri() {
         frame->findChild<QAction*>("mnuMetodi")->trigger();
@@ -132,7 +132,7 @@ TEST_F(frmMetodoTest, OpensOnTheLastDrawAndChecksIt) {
     EXPECT_EQ(w->UltimaEstr(), N);
     EXPECT_EQ(w->EstrVis(), N);
     EXPECT_EQ(nestr(), QString::number(N));
-    EXPECT_EQ(c<QLabel>("lbldataestr")->text(), ArchivioEstr::carica().value().testoData(N));
+    EXPECT_EQ(c<QLabel>("lbldataestr")->text(), ArchivioEstr::carica().valore().testoData(N));
     EXPECT_EQ(w->txtestrText(GrigliaEstr::cella(11, 5)), QStringLiteral("90"));
     EXPECT_EQ(contatori(), (QStringList{"2", "0", "2"}));
     EXPECT_EQ(leggi("Esiti.txt"), QByteArray(esitiUltima()).replace("\n", "\r\n"));

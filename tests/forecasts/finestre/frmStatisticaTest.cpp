@@ -53,7 +53,7 @@ protected:
     }
     // Writes the archive and opens the window from the menu item "&Statistica".
     void apri() {
-        ASSERT_TRUE(archivio.scrivi().ok);
+        ASSERT_TRUE(archivio.scrivi().ok());
         frame->findChild<QAction*>("mnu1metodo1")->trigger();
         w = frame->figlio<frmStatistica>();
         ASSERT_NE(w, nullptr);
@@ -385,7 +385,7 @@ TEST_F(frmStatisticaTest, ClosingTheProgramDuringTheRunEndsIt) {
 }
 
 TEST_F(frmStatisticaTest, TheFrameOpensTheWindowWithItsMethodNumber) {
-    ASSERT_TRUE(archivio.scrivi().ok);
+    ASSERT_TRUE(archivio.scrivi().ok());
     frame->ApriStatistica7();
     EXPECT_EQ(frame->NumMetodo(), 7);
     w = frame->figlio<frmStatistica>();
@@ -401,7 +401,7 @@ TEST_F(frmStatisticaTest, TheFrameOpensTheWindowWithItsMethodNumber) {
 // the frame last passed, and only number 1 computes.
 TEST_F(frmStatisticaTest, AnOpenWindowRunsWithTheNumberTheFrameLastPassedIt) {
     salvaMetodo("Metodo 1", {ambata(1000, 5, 86)});
-    ASSERT_TRUE(archivio.scrivi().ok);
+    ASSERT_TRUE(archivio.scrivi().ok());
     const struct {
         const char* via;
         std::function<void()> apri;
@@ -433,7 +433,7 @@ TEST_F(frmStatisticaTest, AnOpenWindowRunsWithTheNumberTheFrameLastPassedIt) {
 
 TEST_F(frmStatisticaTest, OtherMethodNumbersFromTheToolbarEvaluateNothing) {
     salvaMetodo("Metodo 1", {ambata(1000, 5, 86)});
-    ASSERT_TRUE(archivio.scrivi().ok);
+    ASSERT_TRUE(archivio.scrivi().ok());
     frame->Toolbar1_ButtonMenuClick(QStringLiteral("NumStat2"));
     EXPECT_EQ(frame->NumMetodo(), 3);
     w = frame->figlio<frmStatistica>();

@@ -16,7 +16,7 @@ TEST(AvvioProcessoTest, AWritePastTheFileSizeLimitFailsInsteadOfEndingTheProgram
     QTemporaryDir dir;
     const QString p = dir.filePath("archivion71.dat");
     const QByteArray vecchio(1000, 'o');
-    ASSERT_TRUE(scriviFileIntero(p, vecchio).ok);
+    ASSERT_TRUE(scriviFileIntero(p, vecchio).ok());
 
     // A process of its own, started as any program starts: the signal at its default action (which ends the
     // process), then the program's set-up, then a limit below the size of the write.
@@ -30,8 +30,8 @@ TEST(AvvioProcessoTest, AWritePastTheFileSizeLimitFailsInsteadOfEndingTheProgram
         limite.rlim_cur = 64 * 1024;
         if (setrlimit(RLIMIT_FSIZE, &limite) != 0)
             _exit(2);
-        const RisultatoScrittura r = scriviFileIntero(p, QByteArray(900000, 'n'));
-        _exit(!r.ok && r.errore == motivoErrno(EFBIG) ? 0 : 1);
+        const Esito<void> r = scriviFileIntero(p, QByteArray(900000, 'n'));
+        _exit(!r.ok() && r.errore() == motivoErrno(EFBIG) ? 0 : 1);
     }
     int stato = 0;
     ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);

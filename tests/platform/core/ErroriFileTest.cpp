@@ -48,18 +48,24 @@ TEST(ErroriFileTest, AFailedFileGivesTheReasonNotQtsEnglish) {
 
 TEST(ErroriFileTest, AFolderIsCreatedOrWhatStandsInTheWayIsNamed) {
     QTemporaryDir dir;
-    QString motivo;
-    EXPECT_TRUE(creaCartella(dir.filePath("a/b/c"), &motivo));
+    EXPECT_TRUE(creaCartella(dir.filePath("a/b/c")).ok());
     EXPECT_TRUE(QFileInfo(dir.filePath("a/b/c")).isDir());
-    EXPECT_TRUE(creaCartella(dir.filePath("a/b/c"), &motivo)) << "an existing folder is fine";
+    EXPECT_TRUE(creaCartella(dir.filePath("a/b/c")).ok()) << "an existing folder is fine";
 
     QFile file(dir.filePath("Varnello"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    EXPECT_FALSE(creaCartella(dir.filePath("Varnello"), &motivo));
-    EXPECT_EQ(motivo, QStringLiteral("al suo posto c'è un file"));
-    EXPECT_FALSE(creaCartella(dir.filePath("Varnello/Metodi"), &motivo));
-    EXPECT_EQ(motivo, QStringLiteral("al posto della cartella Varnello c'è un file"));
-    EXPECT_FALSE(creaCartella(dir.filePath("Varnello/Metodi/Altro"), &motivo));
-    EXPECT_EQ(motivo, QStringLiteral("al posto della cartella Varnello c'è un file"));
+    const struct {
+        const char* cartella;
+        QString motivo;
+    } casi[] = {
+        {"Varnello", QStringLiteral("al suo posto c'è un file")},
+        {"Varnello/Metodi", QStringLiteral("al posto della cartella Varnello c'è un file")},
+        {"Varnello/Metodi/Altro", QStringLiteral("al posto della cartella Varnello c'è un file")},
+    };
+    for (const auto& c : casi) {
+        const Esito<void> e = creaCartella(dir.filePath(c.cartella));
+        EXPECT_FALSE(e.ok()) << c.cartella;
+        EXPECT_EQ(e.errore(), c.motivo) << c.cartella;
+    }
 }
