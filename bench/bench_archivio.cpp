@@ -10,8 +10,8 @@ static void BM_CaricaArchivio(benchmark::State& state) {
     Globals::setCartellaProgramma(dir.path());
     riuscito(archivioSintetico().scrivi());
     for (auto _ : state) {
-        ArchivioEstr a = ArchivioEstr::carica().valore();
-        benchmark::DoNotOptimize(a.conta());
+        const Esito<ArchivioEstr> a = ArchivioEstr::carica();
+        benchmark::DoNotOptimize(a.valore().conta());
     }
 }
 BENCHMARK(BM_CaricaArchivio)->Unit(benchmark::kMicrosecond);

@@ -18,7 +18,6 @@ public:
     static constexpr int LatoBox = 240;     // twips: the box's place, 16 x 16 px
     static constexpr int LeftCaption = 480; // twips
     static constexpr quint32 BackColorPredefinito = 0x8000000F;
-    static inline const QColor ColoreCaptionDisabilitato = QColor(161, 161, 146);
 
     // A newly placed control: its name as the caption, enabled, unchecked, the host's font, the button face's
     // colour behind it, black caption.

@@ -1,7 +1,7 @@
 // The clickable skin controls' common plumbing.
 #include "skin/ControlloSkin.h"
 
-#include "platform/core/CodiciVb.h"
+#include "platform/contratto/CodiciTasto.h"
 #include "platform/core/PropertyBag.h"
 
 #include "platform/finestre/NumberCell.h"

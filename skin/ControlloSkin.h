@@ -126,6 +126,8 @@ protected:
     void scriviFont(PropertyBag& bag) const;
     // Colours the caption in every colour group: a disabled label would otherwise grey itself its own way.
     void coloraDidascalia(const QColor& colore);
+    // The caption's colour on a disabled push button, option button or check box.
+    static inline const QColor ColoreCaptionDisabilitato = QColor(161, 161, 146);
 
     // Forwards a constituent's mouse events to the control's handlers: MouseDown and MouseUp with the
     // constituent's own X and Y, Click and DblClick as the control's, MouseMove with X and Y := the constituent's

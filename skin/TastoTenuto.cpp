@@ -1,7 +1,7 @@
 // KeyUp once per held key.
 #include "skin/TastoTenuto.h"
 
-#include "platform/core/CodiciVb.h"
+#include "platform/contratto/CodiciTasto.h"
 
 #include <QKeyEvent>
 #include <QPointer>

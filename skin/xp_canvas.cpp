@@ -2,7 +2,7 @@
 // the double click, the resize by the borders and grips, and the shaped title corners.
 #include "skin/xp_canvas.h"
 
-#include "platform/core/CodiciVb.h"
+#include "platform/contratto/CodiciTasto.h"
 #include "platform/core/PropertyBag.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ColoreVb.h"
@@ -367,14 +367,13 @@ void xp_canvas::resizeEvent(QResizeEvent* e) {
 
 // ---- focus ----
 
+// Entering, getting the focus and SetFocus all show the active set again and lay the window out.
 void xp_canvas::UserControl_EnterFocus() {
-    load_active();
-    UserControl_Resize();
+    SetFocus();
 }
 
 void xp_canvas::UserControl_GotFocus() {
-    load_active();
-    UserControl_Resize();
+    SetFocus();
 }
 
 void xp_canvas::SetFocus() {

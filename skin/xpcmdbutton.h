@@ -47,7 +47,6 @@ public:
     QRect rettangoloFuoco() const { return rect().adjusted(4, 4, -4, -4); }
 
     static inline const QColor ColoreCaption = QColor(0, 0, 0);
-    static inline const QColor ColoreCaptionDisabilitato = QColor(161, 161, 146);
 
     QAccessible::Role ruoloAccessibile() const override { return QAccessible::Button; }
     const QList<VoceDispatch>& tabellaDispatch() const override;

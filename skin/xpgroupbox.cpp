@@ -1,7 +1,7 @@
 // The group box: frame pieces cut from a small template, the caption label, properties and mouse events.
 #include "skin/xpgroupbox.h"
 
-#include "platform/core/CodiciVb.h"
+#include "platform/contratto/CodiciTasto.h"
 #include "platform/core/PropertyBag.h"
 #include "platform/finestre/ColoreVb.h"
 

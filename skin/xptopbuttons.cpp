@@ -4,7 +4,6 @@
 xptopbuttons::xptopbuttons(QWidget* parent)
     : PulsanteImmagine(parent, 1), m_pc(StrisciaImmagini::daRisorsa(QStringLiteral(":/skin/xptopbuttons.png"), 4, 4)) {
     show_button();
-    mostraCella(Normale);
 }
 
 const QList<VoceDispatch>& xptopbuttons::tabellaDispatch() const {
@@ -27,7 +26,7 @@ void xptopbuttons::show_button() {
     if (m_value >= Chiudi && m_value <= Ripristina)
         m_striscia = qint16(m_value);
     setAccessibleName(nomeAccessibile());
-    mostraCella(Enabled() ? Normale : Disabilitato);
+    mostraAbilitato();
 }
 
 void xptopbuttons::mostraAbilitato() {

@@ -30,9 +30,9 @@ public:
     Esito<void> Trova(FormEstrazione& w, int giorno, int mese, int secolo, int anno);
 
     // The sums-and-distances window: shows draw n's date and index, then its pair table in the measure that the
-    // window's option buttons choose (none chosen: every value 0), and paints yellow every cell whose value occurs
-    // again in its column (the window paints them all silver before). Nothing is shown when n is no slot of the
-    // archive or the archive cannot be read.
+    // window's option buttons choose (none chosen: the table last filled, zeros for a new store), and paints yellow
+    // every cell whose value occurs again in its column (the window paints them all silver before). Nothing is shown
+    // when n is no slot of the archive or the archive cannot be read.
     Esito<void> VisualizzaSomDif(FormSomDif& frm, int n);
     // The pair table that the last measure filled: column k (0..9) for the wheel w (1..10).
     qint16 SomDif(int k, int w) const { return m_somDif[std::size_t(k)][std::size_t(w - 1)]; }

@@ -1,7 +1,6 @@
 // The draw editing window.
 #include "app/finestre/frmModifica.h"
 
-#include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/clsGestione.h"
 #include "app/archivio/vista/NomiRuote.h"
 #include "platform/core/Twips.h"

@@ -3,8 +3,6 @@
 
 #include "app/archivio/vista/FinestraEstrazione.h"
 
-class QLabel;
-class QScrollBar;
 class xpcmdbutton;
 
 class frmModifica : public FinestraEstrazione {

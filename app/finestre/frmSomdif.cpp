@@ -2,7 +2,6 @@
 #include "app/finestre/frmSomdif.h"
 
 #include "app/archivio/clsGestione.h"
-#include "app/archivio/vista/CercaEstrazione.h"
 #include "app/archivio/vista/NomiRuote.h"
 #include "platform/core/PropertyBag.h"
 #include "platform/core/Twips.h"
@@ -15,7 +14,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollBar>
 
 namespace {
@@ -58,14 +56,7 @@ frmSomdif::frmSomdif(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
     rettangolo(this, QStringLiteral("Shape1"), 480, 1320, 1215, 3975);
     rettangolo(this, QStringLiteral("Shape2"), 8400, 2640, 2895, 1455);
 
-    ControlliFinestra::etichetta(this, QStringLiteral("Label1"), QStringLiteral("Estrazione n°"),
-                                 Twips::rect(2160, 720, 1695, 375), true);
-    lblnestr = ControlliFinestra::etichetta(this, QStringLiteral("lblnestr"), QString(),
-                                            Twips::rect(3960, 720, 615, 375), true);
-    ControlliFinestra::etichetta(this, QStringLiteral("Label13"), QStringLiteral("del"),
-                                 Twips::rect(4680, 720, 495, 375), true);
-    lbldataestrLbl = ControlliFinestra::etichetta(this, QStringLiteral("lbldataestr"), QString(),
-                                                  Twips::rect(5280, 720, 1455, 375), true);
+    creaRigaEstrazione(this, 2160, 720, true);
     for (int k = 0; k < Colonne; ++k)
         ControlliFinestra::etichetta(this, QStringLiteral("lblCoppia%1").arg(k), QString::fromUtf8(Intestazioni[k]),
                                      Twips::rect(1800 + 600 * k, 1320, 495, 255), false);
@@ -171,10 +162,10 @@ void frmSomdif::mostraSomDif() {
     for (int r = 0; r < Righe; ++r)
         for (int k = 0; k < Colonne; ++k)
             setCellaBackColor(k, r, Argento);
-    mostraSomDif(m_EstrVisSD);
+    visualizza(m_EstrVisSD);
 }
 
-void frmSomdif::mostraSomDif(int n) {
+void frmSomdif::visualizza(int n) {
     // A new store for each display: it reads the archive as it is now.
     avvisaArchivio(clsGestione().VisualizzaSomDif(*this, n));
 }
@@ -198,13 +189,7 @@ void frmSomdif::optsommat_Click() {
 }
 
 void frmSomdif::btnTrova_Click() {
-    CercaEstrazione::esegui(
-        *this, VScroll1->minimum(), VScroll1->maximum(),
-        [this](int n) {
-            VScroll1->setValue(n + 1);
-            mostraSomDif(n);
-        },
-        CercaEstrazione::AzioneData(), this);
+    cercaEstrazione();
 }
 
 void frmSomdif::btnAnnulla_Click() {

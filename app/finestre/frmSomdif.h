@@ -33,6 +33,8 @@ public:
     void setCellaMask(int k, int r, const QString& maschera) override;
     void setCellaText(int k, int r, const QString& testo) override;
     void setCellaBackColor(int k, int r, quint32 colore) override;
+    // Shows draw n's pair table through the store, over the colours the cells have.
+    void visualizza(int n) override;
 
     // The draw shown and the draw count taken at load.
     int EstrVisSD() const { return m_EstrVisSD; }
@@ -58,7 +60,6 @@ private:
     void scegliMisura(xpradiobutton* scelta);
     // Every cell silver, then draw EstrVisSD's pair table through the store.
     void mostraSomDif();
-    void mostraSomDif(int n);
 
     std::array<std::array<NumberCell*, Righe>, Colonne> m_celle{};
     xpradiobutton* optdistciclo = nullptr;

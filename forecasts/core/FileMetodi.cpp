@@ -3,6 +3,7 @@
 
 #include "app/archivio/Globals.h"
 #include "platform/core/ErroriFile.h"
+#include "platform/core/SalvaAtomico.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -4,7 +4,6 @@
 #include "forecasts/core/PrevCorrente.h"
 #include "forecasts/core/RecordMetodo.h"
 #include "platform/core/Esito.h"
-#include "platform/core/SalvaAtomico.h"
 
 #include <QString>
 #include <QStringList>

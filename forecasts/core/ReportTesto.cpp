@@ -38,6 +38,12 @@ bool ReportTesto::riga(const QString& testo) {
     return m_ok;
 }
 
+bool ReportTesto::righe(const QStringList& testi) {
+    for (const QString& t : testi)
+        riga(t);
+    return m_ok;
+}
+
 bool ReportTesto::scarica() {
     if (m_ok && !m_file.flush())
         fallito();

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 class ReportTesto {
 public:
@@ -20,6 +21,8 @@ public:
 
     // Writes one line. After a failure nothing more is written and false comes back.
     bool riga(const QString& testo);
+    // Writes the lines in order, as riga does each.
+    bool righe(const QStringList& testi);
     // Hands what is buffered to the system, so that a failure shows now rather than at closing.
     bool scarica();
     // Closes the file; false when anything failed.

@@ -37,10 +37,10 @@ EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r, QString* motivo)
     if (!esiste.valore())
         return E::FileMancante;
 
-    const Esito<RecordMetodo> letto = LeggiMetodo(r.metodo);
+    Esito<RecordMetodo> letto = LeggiMetodo(r.metodo);
     if (!letto.ok())
         return errore(letto.errore());
-    RecordMetodo record = letto.valore();
+    RecordMetodo& record = letto.valore();
 
     int slot = 0;
     if (r.modifica) {

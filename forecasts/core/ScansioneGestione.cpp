@@ -27,13 +27,13 @@ bool ScansioneGestione::fallisce(const QString& errore) {
     return false;
 }
 
-bool ScansioneGestione::fallisceReport(const QString& nome) {
-    return fallisce(QStringLiteral("Impossibile scrivere il file %1: %2").arg(nome, m_report->errore()));
+bool ScansioneGestione::fallisceReport() {
+    return fallisce(QStringLiteral("Impossibile scrivere il file %1: %2").arg(nomeReport(), m_report->errore()));
 }
 
 RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormScansione& finestra) {
     m_risultato = {};
-    const QString nome = m_ModoVincenti ? ReportVincenti() : ReportInGioco();
+    const QString nome = nomeReport();
 
     // A scan that cannot run leaves the report of the last one as it was and nothing to print.
     if (!m_archivio.ok()) {
@@ -67,7 +67,7 @@ RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormS
             // Whatever the yield lets run may write a report of the same name, so nothing of this one stays
             // buffered across it.
             if (!m_report->scarica())
-                return fallisceReport(nome);
+                return fallisceReport();
             if (finestra.cedi())
                 return true;
             m_risultato.completa = false;
@@ -82,7 +82,7 @@ RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormS
     }
 
     if (!m_report->chiudi() && m_risultato.completa)
-        fallisceReport(nome);
+        fallisceReport();
     if (!m_risultato.completa) {
         finestra.setBtnStampaEnabled(false);
     } else if (m_risultato.NumPrevisione < 1) {
@@ -114,9 +114,8 @@ bool ScansioneGestione::ValutaPrevisione(int colpi, const QString& metodo) {
         righe = righeTesta(m_risultato.NumPrevisione, metodo, m_prev, esito.colpiDaGiocare);
         righe << QString() << Separatore;
     }
-    for (const QString& riga : righe)
-        m_report->riga(riga);
-    return m_report->ok() || fallisceReport(m_ModoVincenti ? ReportVincenti() : ReportInGioco());
+    m_report->righe(righe);
+    return m_report->ok() || fallisceReport();
 }
 
 void ScansioneGestione::colpito(const Colpito& c) {

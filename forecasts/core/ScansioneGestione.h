@@ -48,7 +48,9 @@ private:
     bool nelleUltime(int estrazione) const { return estrazione >= m_ultimaEstr - (m_NumUltime - 1); }
     void colpito(const Colpito& c) override;
     bool fallisce(const QString& errore);
-    bool fallisceReport(const QString& nome);
+    // The report of this scan's mode.
+    QString nomeReport() const { return m_ModoVincenti ? ReportVincenti() : ReportInGioco(); }
+    bool fallisceReport();
 
     Esito<ArchivioEstr> m_archivio;
     bool m_ModoVincenti = false;

@@ -55,8 +55,7 @@ bool clsMetodo::ValutaPrevisione(int colpi, const QString& metodo) {
     const int ancora = RegoleEsito::ColpiDaGiocare(m_prev.EstrCorrente, colpi, m_regole->ultimaEstr());
     QStringList testa = righeTesta(m_risultato.NumPrevisione, metodo, m_prev, ancora);
     testa << QString() << QStringLiteral(" Esito:");
-    for (const QString& r : testa)
-        m_report.riga(r);
+    m_report.righe(testa);
 
     const EsitoPrevisione esito = m_regole->VerificaEsito(m_prev, colpi, *this, Arresto::TuttiIColpi);
     if (esito.verdetto == Verdetto::Negativo)

@@ -13,8 +13,7 @@ constexpr std::array<CoppiaPosizioni, 10> CoppieTutte{
 
 // Writes the lines of a checker; true when there were any (a failed write shows in the report's state).
 bool scrivi(ReportTesto& report, const QStringList& righe) {
-    for (const QString& r : righe)
-        report.riga(r);
+    report.righe(righe);
     return !righe.isEmpty();
 }
 

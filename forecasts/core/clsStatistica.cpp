@@ -201,8 +201,7 @@ bool clsStatistica::ValutaPrevisione(int colpi, const QString& metodo) {
     else
         righe << QStringLiteral(" Esito: Negativo");
     righe << SeparatoreVincite;
-    for (const QString& r : std::as_const(righe))
-        m_vincite.riga(r);
+    m_vincite.righe(righe);
     return m_vincite.ok();
 }
 
@@ -224,8 +223,7 @@ Verdetto clsStatistica::VerificaEsito(int colpi, const QString& metodo) {
         if (esito.colpiDaGiocare > 0)
             righe << rigaColpiAncora(esito.colpiDaGiocare);
         righe << righeGiocate(m_prev) << SeparatorePrevGioco;
-        for (const QString& r : std::as_const(righe))
-            m_prevGioco.riga(r);
+        m_prevGioco.righe(righe);
     }
     return esito.verdetto;
 }

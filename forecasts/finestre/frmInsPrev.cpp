@@ -1,8 +1,6 @@
 // The forecast editor.
 #include "forecasts/finestre/frmInsPrev.h"
 
-#include "app/archivio/ArchivioEstr.h"
-#include "app/archivio/clsGestione.h"
 #include "app/archivio/vista/NomiRuote.h"
 #include "forecasts/core/FileMetodi.h"
 #include "forecasts/core/SalvaPrevisione.h"

@@ -1,9 +1,7 @@
 // The check window.
 #include "forecasts/finestre/frmMetodo.h"
 
-#include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/Globals.h"
-#include "app/archivio/clsGestione.h"
 #include "app/archivio/vista/NomiRuote.h"
 #include "forecasts/core/clsMetodo.h"
 #include "forecasts/finestre/SelezioneMetodo.h"
@@ -21,7 +19,6 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTimer>

@@ -8,53 +8,44 @@
 
 namespace {
 
-// The codes a file of the program folder meets in practice; the rest share the general reason.
-constexpr int Conosciuti[] = {EACCES, EPERM,  EROFS, ENOSPC,       EDQUOT, EFBIG,  EISDIR, ENOTDIR,
-                              ENOENT, EEXIST, EIO,   ENAMETOOLONG, ELOOP,  EMFILE, ENFILE, EBUSY};
+// The codes a file of the program folder meets in practice, each with its reason; the rest share the general one.
+struct Motivo {
+    int codice;
+    const char* testo;
+};
+constexpr Motivo Motivi[] = {
+    {EACCES, "permesso negato"},
+    {EPERM, "permesso negato"},
+    {EROFS, "il disco è di sola lettura"},
+    {ENOSPC, "il disco è pieno"},
+    {EDQUOT, "il disco è pieno"},
+    {EFBIG, "il file supera la dimensione massima consentita"},
+    {EISDIR, "al suo posto c'è una cartella"},
+    {ENOTDIR, "al posto di una cartella del percorso c'è un file"},
+    {ENOENT, "il file o la sua cartella non esiste"},
+    {EEXIST, "al suo posto c'è già un altro file"},
+    {EIO, "errore di lettura o scrittura sul disco"},
+    {ENAMETOOLONG, "il nome è troppo lungo"},
+    {ELOOP, "il collegamento simbolico rimanda a se stesso"},
+    {EMFILE, "troppi file aperti"},
+    {ENFILE, "troppi file aperti"},
+    {EBUSY, "il file è in uso"},
+};
 
 } // namespace
 
 QString motivoErrno(int codice) {
-    switch (codice) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("permesso negato");
-    case EROFS:
-        return QStringLiteral("il disco è di sola lettura");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("il disco è pieno");
-    case EFBIG:
-        return QStringLiteral("il file supera la dimensione massima consentita");
-    case EISDIR:
-        return QStringLiteral("al suo posto c'è una cartella");
-    case ENOTDIR:
-        return QStringLiteral("al posto di una cartella del percorso c'è un file");
-    case ENOENT:
-        return QStringLiteral("il file o la sua cartella non esiste");
-    case EEXIST:
-        return QStringLiteral("al suo posto c'è già un altro file");
-    case EIO:
-        return QStringLiteral("errore di lettura o scrittura sul disco");
-    case ENAMETOOLONG:
-        return QStringLiteral("il nome è troppo lungo");
-    case ELOOP:
-        return QStringLiteral("il collegamento simbolico rimanda a se stesso");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("troppi file aperti");
-    case EBUSY:
-        return QStringLiteral("il file è in uso");
-    default:
-        return QStringLiteral("errore del sistema");
-    }
+    for (const Motivo& m : Motivi)
+        if (m.codice == codice)
+            return QString::fromUtf8(m.testo);
+    return QStringLiteral("errore del sistema");
 }
 
 QString motivoErroreFile(const QFileDevice& file) {
     const QString testo = file.errorString();
-    for (const int codice : Conosciuti)
-        if (testo == qt_error_string(codice))
-            return motivoErrno(codice);
+    for (const Motivo& m : Motivi)
+        if (testo == qt_error_string(m.codice))
+            return QString::fromUtf8(m.testo);
     // Qt refuses a folder before asking the system, in words of its own.
     if (QFileInfo(file.fileName()).isDir())
         return motivoErrno(EISDIR);

@@ -13,7 +13,6 @@
 #include <QJsonObject>
 #include <QLibrary>
 #include <QPluginLoader>
-#include <QPointer>
 
 namespace {
 

@@ -1,6 +1,8 @@
 // Date picker on QDateEdit.
 #include "platform/finestre/DatePicker.h"
 
+#include "platform/finestre/MotivoFuoco.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -29,12 +31,6 @@ void seguiFuoco() {
         if (!qobject_cast<QMdiSubWindow*>(ora))
             fuocoPrecedente() = ora;
     });
-}
-
-// The calendar, the program's windows coming and going and the frame's menu bar take the focus away without the
-// user leaving.
-bool soloDiPassaggio(Qt::FocusReason motivo) {
-    return motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason || motivo == Qt::MenuBarFocusReason;
 }
 
 } // namespace
@@ -73,7 +69,7 @@ void DatePicker::focusInEvent(QFocusEvent* e) {
 
 void DatePicker::focusOutEvent(QFocusEvent* e) {
     QDateEdit::focusOutEvent(e);
-    if (soloDiPassaggio(e->reason()))
+    if (fuocoSoloDiPassaggio(e->reason()))
         return;
     const bool lasciato = std::exchange(m_entrato, false);
     if (lasciato)

@@ -1,6 +1,8 @@
 // Masked number cell with a validate-on-leave hook.
 #include "platform/finestre/NumberCell.h"
 
+#include "platform/finestre/MotivoFuoco.h"
+
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QPointer>
@@ -37,10 +39,7 @@ void NumberCell::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     if (g_validating)
         return;
-    // Losing the focus to another window (a message box, a menu) or to the frame's menu bar (Alt, F10, an Alt key of
-    // a menu) is not leaving the cell: the menus must open whatever the cell holds.
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason ||
-        e->reason() == Qt::MenuBarFocusReason)
+    if (fuocoSoloDiPassaggio(e->reason()))
         return;
     // Nor is a cell left when its window goes away: a cell being hidden is not checked (while a window hides,
     // its cells still count as visible until it has told them, but the window itself is already hidden).

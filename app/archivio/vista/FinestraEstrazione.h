@@ -28,8 +28,9 @@ public:
 
     // The draw count for the browser; 0 when the archive cannot be read, which the window tells once.
     int contaEstrazioni();
-    // Shows draw n through the archive store; an archive that cannot be read is told once.
-    void visualizza(int n);
+    // Shows draw n through the archive store; an archive that cannot be read is told once. A window that shows a
+    // draw in its own way (the sums window) puts its own display here.
+    virtual void visualizza(int n);
     // Tells once why the archive cannot be read (AvvisoArchivio); an esito that is ok ends the silence.
     void avvisaArchivio(const Esito<void>& esito) { m_avvisoArchivio.avvisa(esito, this); }
 

@@ -15,6 +15,7 @@
 #include "skin/xpcmdbutton.h"
 #include "tests/support/ArchivioGiornaliero.h"
 #include "tests/support/ConCornice.h"
+#include "tests/support/Tastiera.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,17 +27,8 @@
 
 namespace {
 
-QWidget* fuoco() {
-    return QApplication::focusWidget();
-}
-
-// One key on whatever has the focus, or on the open menu; then what it set off settles.
-void tasto(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* dove = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : fuoco();
-    ASSERT_NE(dove, nullptr);
-    QTest::keyClick(dove, Qt::Key(k), m);
-    QTest::qWait(5);
-}
+using Tastiera::fuoco;
+using Tastiera::tasto;
 
 void tab(int volte = 1) {
     for (int i = 0; i < volte; ++i)

@@ -12,6 +12,7 @@
 #include "skin/xpradiobutton.h"
 #include "tests/support/ArchivioGiornaliero.h"
 #include "tests/support/ConCornice.h"
+#include "tests/support/Tastiera.h"
 
 #include <QAction>
 #include <QLabel>
@@ -84,12 +85,7 @@ protected:
         EXPECT_EQ(w->EstrVisSD(), s);
     }
     // A key to whatever has the focus, as the user types it.
-    static void tasto(Qt::Key k, Qt::KeyboardModifiers m = {}) {
-        QWidget* f = QApplication::focusWidget();
-        ASSERT_NE(f, nullptr);
-        QTest::keyClick(f, k, m);
-        QTest::qWait(5);
-    }
+    static void tasto(Qt::Key k, Qt::KeyboardModifiers m = {}) { Tastiera::tasto(k, m); }
 
     QPointer<frmSomdif> w;
 };

@@ -11,6 +11,7 @@
 #include "platform/finestre/MessageBox.h"
 #include "platform/finestre/VisoreReport.h"
 #include "tests/forecasts/finestre/ConScansioni.h"
+#include "tests/support/Tastiera.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -22,20 +23,11 @@
 
 namespace {
 
-QWidget* fuoco() {
-    return QApplication::focusWidget();
-}
+using Tastiera::fuoco;
+using Tastiera::tasto;
 
 QString nomeFuoco() {
     return fuoco() ? fuoco()->objectName() : QStringLiteral("(nessuno)");
-}
-
-// One key on whatever has the focus, or on the open menu; then what it set off settles.
-void tasto(int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QWidget* dove = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : fuoco();
-    ASSERT_NE(dove, nullptr);
-    QTest::keyClick(dove, Qt::Key(k), m);
-    QTest::qWait(5);
 }
 
 // Tab until the control `nome` has the focus, as a user would; fails after a whole round without it.
