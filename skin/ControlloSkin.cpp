@@ -263,19 +263,13 @@ void ControlloSkin::keyReleaseEvent(QKeyEvent* e) {
     m_tastoTenuto->rilasciato(e);
 }
 
-void ControlloSkin::focusInEvent(QFocusEvent* e) {
-    QWidget::focusInEvent(e);
-    update(); // the focus mark
-}
-
 void ControlloSkin::focusOutEvent(QFocusEvent* e) {
     // A Space still held when the focus goes is given up without a click, as a press dragged off the face is.
     const bool spazio = std::exchange(m_spazioPremuto, false);
     m_tastoTenuto->rilascia();
     if (spazio)
         mostraPressione(false);
-    QWidget::focusOutEvent(e);
-    update();
+    QWidget::focusOutEvent(e); // repaints, so the focus mark goes
 }
 
 void ControlloSkin::resizeEvent(QResizeEvent* e) {

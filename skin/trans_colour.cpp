@@ -12,7 +12,7 @@ void trans_region(QWidget* finestra, const QImage& superficie, QRgb colore) {
     QRegion regione(0, 0, SW, SH);
     // Only the rows of the title's rounded corners are looked at. The column x = SW, one past the drawing area,
     // is outside the window: it never matches.
-    for (int y = 0; y <= 5; ++y)
+    for (int y = 0; y < RigheAngoli; ++y)
         for (int x = 0; x < SW; ++x)
             if (pixel.valid(x, y) && (pixel.pixel(x, y) & RGB_MASK) == (colore & RGB_MASK))
                 regione -= QRegion(x, y, 1, 1);

@@ -9,3 +9,6 @@ class QWidget;
 // surface as read back, its top-left at the window's) shows in rows 0 to 5. Pixels of the colour further down
 // stay part of the window; the column just right of the window is never read. A later call replaces the shape.
 void trans_region(QWidget* finestra, const QImage& superficie, QRgb colore);
+
+// The rows trans_region looks at: 0 to 5.
+constexpr int RigheAngoli = 6;

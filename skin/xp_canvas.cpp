@@ -578,10 +578,12 @@ void xp_canvas::resize_form(int codice) {
 void xp_canvas::make_trans(QWidget* ospite) {
     if (!ospite)
         return;
-    // The host's own surface, without the controls on it: its background and what it paints itself.
-    QImage superficie(ospite->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    // The host's own surface, without the controls on it: its background and what it paints itself, in the rows of
+    // the title's corners, which are all the region looks at.
+    const QRect righe(0, 0, qMax(1, ospite->width()), RigheAngoli);
+    QImage superficie(righe.size(), QImage::Format_RGB32);
     superficie.fill(ospite->palette().color(ospite->backgroundRole()));
-    ospite->render(&superficie, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    ospite->render(&superficie, QPoint(), QRegion(righe), QWidget::DrawWindowBackground);
     // In the normal state the title's ends, transparent corners included, go where the skin's own lie.
     if (WindowState(ospite) == 0) {
         // The title strip spans the skin's width; the skin's size is current even before its layout has run (a
