@@ -56,7 +56,8 @@ void BM_ElencaELeggiMetodi(benchmark::State& state) {
     for (auto _ : state) {
         int n = 0;
         const QString cartella = CartellaMetodi();
-        for (const QString& m : ElencaMetodi(true, QString(), cartella))
+        const QStringList metodi = ElencaMetodi(true, QString(), cartella).valore();
+        for (const QString& m : metodi)
             n += ContaPrevisioni(LeggiMetodo(m, cartella).valore());
         benchmark::DoNotOptimize(n);
     }
@@ -66,7 +67,7 @@ BENCHMARK(BM_ElencaELeggiMetodi)->Unit(benchmark::kMicrosecond)->Repetitions(10)
 void BM_ElencaMetodi(benchmark::State& state) {
     Cartella cartella(100, 7500);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ElencaMetodi(true, QString()).size());
+        benchmark::DoNotOptimize(ElencaMetodi(true, QString()).valore().size());
 }
 BENCHMARK(BM_ElencaMetodi)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly(true);
 

@@ -3,6 +3,7 @@
 
 #include "forecasts/core/FileMetodi.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -74,11 +75,20 @@ std::vector<std::vector<int>> gruppiPieni(const QList<QList<int>>& gruppi) {
     return v;
 }
 
-// Whether the slot, read back by the loader every engine uses, holds the forecast as it was given. A 0 ends a
-// list and a 99 closes a group, a list of groups that opens with an empty one starts with a 99 that the loader
-// takes for a number, and a first telephone group below 10 is not shown: such a forecast would be checked as
-// something else than what was typed.
+// Whether no pair or group holds a 99. The loader takes a 99 that opens the row for a number (99 99 plays the
+// group {99}) while the editor shows it as the close it is everywhere else (";"), so such a forecast would be
+// played as one thing and shown, and saved again, as another; a 99 further on reads back as a close anyway.
+bool senza99(const QList<QList<int>>& gruppi) {
+    return std::none_of(gruppi.begin(), gruppi.end(), [](const QList<int>& g) { return g.contains(Chiude); });
+}
+
+// Whether the slot, read back by the loader every engine uses and by the editor, holds the forecast as it was
+// given. A 0 ends a list and a 99 closes a group, a list of groups that opens with an empty one starts with a 99
+// that the loader takes for a number, and a first telephone group below 10 is not shown: such a forecast would be
+// checked as something else than what was typed.
 bool siRilegge(const RecordMetodo& r, int slot, const PrevisioneDaSalvare& p) {
+    if (!senza99(p.ambiSecchi) || !senza99(p.sortiSuperiori))
+        return false;
     PrevCorrente letta;
     const int colpi = CaricaPrevisione(r, slot, letta);
     std::vector<int> ruote;

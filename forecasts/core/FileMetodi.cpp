@@ -10,10 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <set>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -143,21 +143,40 @@ QString nomeDaDisco(const QByteArray& grezzo, bool* latin1 = nullptr) {
 }
 
 // The names of the ordinary files of a folder (links to them included), each with whether it had to be decoded
-// as Latin-1. Qt's own listing leaves out names that are not UTF-8, so on Unix the folder is read directly.
-std::vector<std::pair<QString, bool>> fileOrdinari(const QString& cartella) {
+// as Latin-1. Qt's own listing leaves out names that are not UTF-8, so on Unix the folder is read directly. A
+// missing folder has no files; a folder that cannot be opened or read fails with the reason.
+Esito<std::vector<std::pair<QString, bool>>> fileOrdinari(const QString& cartella) {
     std::vector<std::pair<QString, bool>> nomi;
 #ifdef Q_OS_UNIX
-    DIR* d = ::opendir(QFile::encodeName(cartella).constData());
-    if (!d)
-        return nomi;
-    while (const dirent* e = ::readdir(d)) {
+    const QByteArray disco = QFile::encodeName(cartella);
+    DIR* d = ::opendir(disco.constData());
+    if (!d) {
+        const int errore = errno;
+        struct stat st;
+        // Only a folder that is not there at all means no methods; a link to nothing in its place is a fault.
+        if (errore == ENOENT && ::lstat(disco.constData(), &st) != 0 && errno == ENOENT)
+            return nomi;
+        return Fallimento{motivoErrno(errore)};
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* e = ::readdir(d);
+        if (!e) {
+            const int errore = errno;
+            ::closedir(d);
+            if (errore != 0)
+                return Fallimento{motivoErrno(errore)};
+            break;
+        }
         const QByteArray grezzo(e->d_name);
         if (grezzo == "." || grezzo == "..")
             continue;
         bool ordinario = e->d_type == DT_REG;
         if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
             struct stat st;
-            ordinario = ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+            // What cannot be looked at is listed all the same, so that reading it says why; only a link to
+            // nothing is left out, as there is no file behind it.
+            ordinario = ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0 ? S_ISREG(st.st_mode) : errno != ENOENT;
         }
         if (!ordinario)
             continue;
@@ -165,8 +184,12 @@ std::vector<std::pair<QString, bool>> fileOrdinari(const QString& cartella) {
         const QString nome = nomeDaDisco(grezzo, &latin1);
         nomi.emplace_back(nome, latin1);
     }
-    ::closedir(d);
 #else
+    const QFileInfo info(cartella);
+    if (!info.exists())
+        return nomi;
+    if (!info.isDir() || !info.isReadable())
+        return Fallimento{motivoErrno(info.isDir() ? EACCES : ENOTDIR)};
     QDirIterator it(cartella, QDir::Files | QDir::Hidden);
     while (it.hasNext()) {
         it.next();
@@ -218,18 +241,29 @@ Esito<void> CreaMetodiIniziali() {
     return {};
 }
 
-QString FileMetodo(const QString& nome, const QString& cartella) {
+Esito<void> ControllaNomeMetodo(const QString& nome) {
     const QString file = SenzaSpazi(nome);
-    // A typed name such as ../x or a/b must not reach files outside the method folder.
-    if (file.contains(QLatin1Char('/')) || file.contains(QDir::separator()) || file.contains(QChar(0)))
+    if (file.isEmpty())
+        return Fallimento{QStringLiteral("Il nome del metodo è vuoto.")};
+    // A typed name such as ../x or a/b must not reach files outside the method folder; "." and ".." would make
+    // hidden files that no one recognises as methods.
+    if (file == QLatin1String(".") || file == QLatin1String("..") || file.contains(QLatin1Char('/')) ||
+        file.contains(QDir::separator()) || file.contains(QChar(0)))
+        return Fallimento{QStringLiteral("Il nome del metodo \"%1\" non è valido.").arg(nome)};
+    return {};
+}
+
+QString FileMetodo(const QString& nome, const QString& cartella) {
+    if (!ControllaNomeMetodo(nome).ok())
         return {};
-    return cartella + QLatin1Char('/') + file + Dat;
+    return cartella + QLatin1Char('/') + SenzaSpazi(nome) + Dat;
 }
 
 Esito<bool> EsisteMetodo(const QString& nome) {
+    const Esito<void> valido = ControllaNomeMetodo(nome);
+    if (!valido.ok())
+        return Fallimento{valido.errore()};
     const FileDelMetodo f = fileDelMetodo(nome, CartellaMetodi());
-    if (f.path.isEmpty())
-        return false;
 #ifdef Q_OS_UNIX
     struct stat st;
     if (::stat(f.disco.constData(), &st) != 0) {
@@ -249,10 +283,18 @@ Esito<bool> EsisteMetodo(const QString& nome) {
 #endif
 }
 
-QStringList ElencaMetodi(bool tutti, const QString& testoCombo, const QString& cartella) {
-    if (!tutti)
-        return {testoCombo};
-    std::vector<std::pair<QString, bool>> file = fileOrdinari(cartella);
+Esito<QStringList> ElencaMetodi(bool tutti, const QString& testoCombo, const QString& cartella) {
+    if (!tutti) {
+        const Esito<void> valido = ControllaNomeMetodo(testoCombo);
+        if (!valido.ok())
+            return Fallimento{valido.errore()};
+        return QStringList{testoCombo};
+    }
+    const Esito<std::vector<std::pair<QString, bool>>> letti = fileOrdinari(cartella);
+    if (!letti.ok())
+        return Fallimento{QStringLiteral("Impossibile leggere la cartella %1: %2")
+                              .arg(Globals::NomeNelProgramma(cartella), letti.errore())};
+    const std::vector<std::pair<QString, bool>>& file = letti.valore();
     std::set<QString> utf8;
     for (const auto& [nome, latin1] : file)
         if (!latin1)
@@ -264,6 +306,8 @@ QStringList ElencaMetodi(bool tutti, const QString& testoCombo, const QString& c
         if (dat < 0)
             continue; // not a method file; it must not end the run
         const QString nome = f.left(dat);
+        if (!ControllaNomeMetodo(nome).ok())
+            continue; // ".dat", "..dat": no name that could be typed or read back
         // A Latin-1 name whose UTF-8 twin is also there would be read from that twin: listing it would count the
         // twin twice.
         if (latin1 && utf8.count(nome + Dat))
@@ -284,7 +328,7 @@ Esito<RecordMetodo> LeggiMetodo(const QString& nome, const QString& cartella) {
     Esito<RecordMetodo> esito(std::in_place);
     const FileDelMetodo f = fileDelMetodo(nome, cartella);
     if (f.path.isEmpty()) {
-        esito = Fallimento{QStringLiteral("Il nome del metodo \"%1\" non è valido.").arg(nome)};
+        esito = Fallimento{ControllaNomeMetodo(nome).errore()};
         return esito;
     }
     QString motivo;
@@ -310,7 +354,7 @@ Esito<RecordMetodo> LeggiMetodo(const QString& nome, const QString& cartella) {
 Esito<void> ScriviMetodo(const QString& nome, const RecordMetodo& record) {
     const FileDelMetodo f = fileDelMetodo(nome, CartellaMetodi());
     if (f.path.isEmpty())
-        return Fallimento{QStringLiteral("Il nome del metodo \"%1\" non è valido.").arg(nome)};
+        return Fallimento{ControllaNomeMetodo(nome).errore()};
     // Raised even when the write fails: a run then only reads the methods again.
     ++versioneMetodi;
     const Esito<void> scritto = scriviFileIntero(f.path, record.bytes());

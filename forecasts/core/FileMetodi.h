@@ -18,19 +18,27 @@ QString CartellaMetodi();
 // empty methods "Metodo 1" and "Metodo 2", the two that the method lists offer. An existing folder is left as it
 // is. On failure errore is the whole message for the user, naming what could not be created.
 Esito<void> CreaMetodiIniziali();
-// The file of a method: the name without leading and trailing blanks, then ".dat". Empty when the name would
-// lead outside the folder (it holds a path separator).
+// The one check of a method name, made wherever a name comes in (typed, picked or listed) before any method file is
+// looked at. Without its leading and trailing blanks the name must not be empty, nor "." or "..", nor hold a path
+// separator or a NUL: such a name would make a file that hides itself (".dat", "..dat", "...dat") or lead outside
+// the folder. The failure is the message for the user.
+Esito<void> ControllaNomeMetodo(const QString& nome);
+// The file of a method: the name without leading and trailing blanks, then ".dat". Empty when the name does not
+// pass ControllaNomeMetodo.
 QString FileMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
-// Whether the method has its file (an ordinary file, possibly empty, or a link to one). When something else stands
-// in its place (a folder, a FIFO, a device) or its place cannot be looked at, it fails with the message naming the
-// method; when there is simply no file (or the name is not a plain file name), the answer is false.
+// Whether the method has its file (an ordinary file, possibly empty, or a link to one). When the name is not valid,
+// something else stands in its place (a folder, a FIFO, a device) or its place cannot be looked at, it fails with
+// the message; when there is simply no file, the answer is false.
 Esito<bool> EsisteMetodo(const QString& nome);
 
 // The method list of a run. tutti: every ordinary file of Metodi whose name contains ".dat", named by the text
 // before the first ".dat", in code-point order of the names; a name that is not UTF-8 is taken as Latin-1 (and its
-// method is read by that name), unless the same name in UTF-8 is there too. Otherwise the single name typed or
-// chosen, unchanged.
-QStringList ElencaMetodi(bool tutti, const QString& testoCombo, const QString& cartella = CartellaMetodi());
+// method is read by that name), unless the same name in UTF-8 is there too; a file whose name gives no valid method
+// name (".dat", "..dat") is no method. An entry whose kind cannot be learned (a link that loops, a place that may not
+// be searched) is listed, so that reading it tells why; a link to nothing is not. No folder Metodi gives no methods;
+// a folder that cannot be read fails, naming it. Otherwise the single name typed or chosen, unchanged, which must
+// pass ControllaNomeMetodo.
+Esito<QStringList> ElencaMetodi(bool tutti, const QString& testoCombo, const QString& cartella = CartellaMetodi());
 
 // Reads a method whole. A method without a file reads as empty and leaves an empty file of its name behind;
 // a short file reads zero-padded; bytes beyond 12600 are ignored. Fails when the file cannot be read or created,

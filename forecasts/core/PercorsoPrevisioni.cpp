@@ -4,11 +4,18 @@
 #include "forecasts/core/FileMetodi.h"
 
 PercorsoPrevisioni::PercorsoPrevisioni(bool tutti, const QString& testoCombo, MetodoIlleggibile seIlleggibile)
-    : m_cartella(CartellaMetodi()), m_metodi(ElencaMetodi(tutti, testoCombo, m_cartella)),
-      m_seIlleggibile(seIlleggibile) {}
+    : m_cartella(CartellaMetodi()), m_seIlleggibile(seIlleggibile) {
+    Esito<QStringList> elencati = ElencaMetodi(tutti, testoCombo, m_cartella);
+    if (elencati.ok())
+        m_metodi = std::move(elencati).valore();
+    else
+        m_elenco = Fallimento{elencati.errore()};
+}
 
 Esito<bool> PercorsoPrevisioni::percorri(PrevCorrente& corrente, const Applica& applica, const Valuta& valuta,
                                          const DopoMetodo& dopoMetodo) {
+    if (!m_elenco.ok())
+        return Fallimento{m_elenco.errore()};
     for (int metodo = 0; metodo < m_metodi.size(); ++metodo) {
         const Esito<RecordMetodo> letto = LeggiMetodo(m_metodi[metodo], m_cartella);
         if (!letto.ok()) {

@@ -41,6 +41,13 @@ RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormS
         finestra.setBtnStampaEnabled(false);
         return m_risultato;
     }
+    // Nor does one whose methods cannot be listed.
+    PercorsoPrevisioni percorso(dati.tutti, dati.metodo, MetodoIlleggibile::Termina);
+    if (!percorso.elenco().ok()) {
+        fallisce(percorso.elenco().errore());
+        finestra.setBtnStampaEnabled(false);
+        return m_risultato;
+    }
     m_report.reset();
     m_report.emplace(Globals::FileProgramma(nome));
     if (!m_report->ok()) {
@@ -51,7 +58,6 @@ RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormS
     m_ultimaEstr = m_archivio.valore().conta();
     m_regole.emplace(m_archivio.valore(), m_ultimaEstr);
 
-    PercorsoPrevisioni percorso(dati.tutti, dati.metodo, MetodoIlleggibile::Termina);
     m_risultato.NumMetodi = int(percorso.metodi().size());
     finestra.setPrgbarValue(0);
     finestra.setPrgbarMax(m_risultato.NumMetodi);

@@ -39,6 +39,10 @@ RisultatoRicerca clsMetodo::ricerca(const DatiRicerca& dati) {
 
 bool clsMetodo::EsaminaMetodi(const DatiRicerca& dati) {
     PercorsoPrevisioni percorso(dati.tutti, dati.metodo, MetodoIlleggibile::Termina);
+    if (!percorso.elenco().ok()) {
+        m_risultato.metodiElencati = false;
+        return fallisce(percorso.elenco().errore());
+    }
     const Esito<bool> fine = percorso.percorri(
         m_prev, [&](int estrazione, int) { return estrazione == dati.estrazione; },
         [&](int metodo, int colpi) { return ValutaPrevisione(colpi, percorso.metodi()[metodo]); });

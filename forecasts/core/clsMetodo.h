@@ -26,10 +26,11 @@ struct RisultatoRicerca {
     qint16 NumNonGiocabili = 0;
     qint32 NumVincenti = 0;
     qint32 NumInGioco = 0;
-    bool completa = true;      // false: the check ended early; the report keeps what was written
-    bool reportCreato = true;  // false: Esiti.txt could not be created, so nothing was checked
-    bool archivioLetto = true; // false: the archive could not be read, so nothing was checked
-    QString errore;            // Italian text when !completa
+    bool completa = true;       // false: the check ended early; the report keeps what was written
+    bool reportCreato = true;   // false: Esiti.txt could not be created, so nothing was checked
+    bool archivioLetto = true;  // false: the archive could not be read, so nothing was checked
+    bool metodiElencati = true; // false: the methods could not be listed (see errore), so nothing was checked
+    QString errore;             // Italian text when !completa
 };
 
 // One engine per check: creating it reads the archive and empties Esiti.txt; ricerca() runs the check once;

@@ -84,13 +84,19 @@ RisultatoStatistica clsStatistica::Inizia(qint16 inizio, qint16 fine, const Dati
     if (!m_r.errore.isEmpty())
         return m_r; // nothing can be counted or reported: the window is left as it was
 
+    // Nor without the list of its methods: a run of no method would pass for one whose methods hold nothing.
+    m_percorso.emplace(dati.tutti, dati.metodo, MetodoIlleggibile::Escludi);
+    if (!m_percorso->elenco().ok()) {
+        m_r.errore = m_percorso->elenco().errore();
+        return m_r;
+    }
+
     const int n = int(fine) - int(inizio) + 1;
     form.setPrgbarValue(0);
     form.setBtnStopEnabled(true);
     form.setBtnElaboraEnabled(false);
     form.setBtnCancellaEnabled(false);
     form.setInterrompi(false);
-    m_percorso.emplace(dati.tutti, dati.metodo, MetodoIlleggibile::Escludi);
     m_r.cntAmbate = m_r.cntAmbiSecchiRuota = m_r.cntAmbiSecchiTutte = 0;
     m_r.cntAmbiSS = m_r.cntTerniSS = m_r.cntQuaterneSS = m_r.cntCinquineSS = 0;
     m_regole.emplace(archivio(), dati.UltimaEstr);

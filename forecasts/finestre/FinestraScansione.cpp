@@ -130,7 +130,12 @@ bool FinestraScansione::scansioneUnica(const DatiScansione& dati) {
 
     Guida guida(this);
     RisultatoScansione r;
-    {
+    if (const Esito<void> nome = SelezioneMetodo::controlla(dati.tutti, dati.metodo); !nome.ok()) {
+        // A method name that is not valid: no scan, and the report of the last one stays as it was.
+        r.completa = false;
+        r.errore = nome.errore();
+        guida.setBtnStampaEnabled(false);
+    } else {
         ScansioneGestione motore;
         r = scansione(motore, dati, guida);
     }

@@ -1,6 +1,7 @@
 // The method choice of the check, scan and statistics windows.
 #include "forecasts/finestre/SelezioneMetodo.h"
 
+#include "forecasts/core/FileMetodi.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ComboModificabile.h"
 #include "platform/finestre/ControlliFinestra.h"
@@ -56,6 +57,12 @@ bool SelezioneMetodo::tutti() const {
 
 QString SelezioneMetodo::metodo() const {
     return m_cmbMetodo->currentText();
+}
+
+Esito<void> SelezioneMetodo::controlla(bool tutti, const QString& metodo) {
+    if (tutti)
+        return {};
+    return ControllaNomeMetodo(metodo);
 }
 
 bool SelezioneMetodo::scegli(int Index) {

@@ -1,6 +1,7 @@
 // The "Seleziona Metodo" group of the check, scan and statistics windows: all the methods or the one chosen.
 #pragma once
 
+#include "platform/core/Esito.h"
 #include "platform/finestre/ComboModificabile.h"
 
 #include <QGroupBox>
@@ -32,6 +33,11 @@ public:
     // names, as picked or as typed.
     bool tutti() const;
     QString metodo() const;
+    // Whether a run may start from this choice: always with "Tutti"; with "Scegli" only when the box names a valid
+    // method (ControllaNomeMetodo), else the message says why. A window asks before its run touches any file; the
+    // static form judges a choice read earlier.
+    Esito<void> controlla() const { return controlla(tutti(), metodo()); }
+    static Esito<void> controlla(bool tutti, const QString& metodo);
 
     // What a click on an option does to the group, before the window does its own part: "Tutti" (0) disables the
     // box; "Scegli" (1) enables it and selects its first method. True when that selection moved the box (it stood on

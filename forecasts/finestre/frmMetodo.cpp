@@ -140,24 +140,33 @@ void frmMetodo::grigiaCelle() {
 }
 
 void frmMetodo::verifica() {
-    RisultatoRicerca r;
-    {
-        // The engine closes the report when it goes; only then is the report read back.
-        clsMetodo motore;
-        r = motore.ricerca({Frame2->tutti(), Frame2->metodo(), m_EstrVis, m_UltimaEstr});
-    }
-    if (!r.reportCreato || !r.archivioLetto) {
+    const auto nonEseguita = [this](const QString& errore, bool archivio) {
         // Nothing was checked: an earlier report must not pass for this draw's.
         txtgiocabili->clear();
         txtvincenti->clear();
         txtingioco->clear();
         RichTextBox1->clear();
         // The window has already said, or says now once, that the archive cannot be read.
-        if (r.reportCreato)
-            avvisaArchivio(Fallimento{r.errore});
+        if (archivio)
+            avvisaArchivio(Fallimento{errore});
         else
-            avvisa(MsgNonEseguita + QLatin1Char('\n') + r.errore);
+            avvisa(MsgNonEseguita + QLatin1Char('\n') + errore);
         emit verificato();
+    };
+    // A method name that is not valid is refused before the engine empties the report or looks at any file.
+    const Esito<void> scelta = Frame2->controlla();
+    if (!scelta.ok()) {
+        nonEseguita(scelta.errore(), false);
+        return;
+    }
+    RisultatoRicerca r;
+    {
+        // The engine closes the report when it goes; only then is the report read back.
+        clsMetodo motore;
+        r = motore.ricerca({Frame2->tutti(), Frame2->metodo(), m_EstrVis, m_UltimaEstr});
+    }
+    if (!r.reportCreato || !r.archivioLetto || !r.metodiElencati) {
+        nonEseguita(r.errore, !r.archivioLetto);
         return;
     }
     avvisaArchivio({});

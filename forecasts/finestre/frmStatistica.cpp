@@ -308,6 +308,12 @@ void frmStatistica::btnElabora_Click() {
         fine = qint16(m_UltimaEstr);
     }
 
+    // A method name that is not valid is refused like a range that is, before the run reads any method.
+    if (const Esito<void> scelta = Frame2->controlla(); !scelta.ok()) {
+        MsgBox(scelta.errore(), vb::vbExclamation, Attenzione, this);
+        return;
+    }
+
     DatiStatistica dati;
     dati.tutti = Frame2->tutti();
     dati.metodo = Frame2->metodo();

@@ -55,6 +55,8 @@ int MsgBox(const QString& prompt, int stile, const std::optional<QString>& titol
     }
 
     QMessageBox box(defaultParent(parent));
+    // Messages carry names, paths and typed values: they are shown exactly as they are, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
     box.setIcon((stile & vb::vbExclamation) == vb::vbExclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
     QPushButton* primo = nullptr;
@@ -85,7 +87,9 @@ QString InputBox(const QString& prompt, const QString& titolo, const QString& pr
     }
 
     QDialog dlg(defaultParent(parent));
-    auto* label = new QLabel(prompt, &dlg);
+    auto* label = new QLabel(&dlg);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(prompt);
     label->setWordWrap(true);
     auto* edit = new QLineEdit(predefinito, &dlg);
     auto* buttons = new QDialogButtonBox(&dlg);

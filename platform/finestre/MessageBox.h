@@ -19,12 +19,13 @@ enum Risposta { vbOK = 1, vbYes = 6, vbNo = 7 };
 void setTitoloProgramma(const QString& titolo);
 QString titoloProgramma();
 
-// Shows a modal box. No title (nullopt) shows the program's title; an empty title shows an empty title bar.
-// The first button is the default one, so Enter answers "Sì" or "OK".
+// Shows a modal box, its text as plain text (a name such as <h1>x shows as typed). No title (nullopt) shows the
+// program's title; an empty title shows an empty title bar. The first button is the default one, so Enter answers "Sì"
+// or "OK".
 int MsgBox(const QString& prompt, int stile = vb::vbOKOnly, const std::optional<QString>& titolo = std::nullopt,
            QWidget* parent = nullptr);
 
-// Asks for a line of text; cancel gives the empty text.
+// Asks for a line of text, the prompt shown as plain text; cancel gives the empty text.
 QString InputBox(const QString& prompt, const QString& titolo = QString(), const QString& predefinito = QString(),
                  QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 // Method files: layout, listing, reading and writing, decoding of a slot and encoding of a forecast.
 #include "forecasts/core/FileMetodi.h"
 #include "forecasts/core/CodificaPrevisione.h"
+#include "platform/core/ErroriFile.h"
 #include "tests/forecasts/SupportoMetodi.h"
 #include "tests/support/CartellaTemporanea.h"
 #include "tests/support/SenzaPrivilegi.h"
@@ -247,7 +248,7 @@ TEST_F(FileMetodiTest, OnlyOrdinaryFilesAreReadAsMethods) {
     const Esito<bool> manca = EsisteMetodo(QStringLiteral("Manca"));
     EXPECT_TRUE(manca.ok()) << "no file is an answer, not a failure";
     EXPECT_FALSE(manca.valore());
-    EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{"Collegato", "Vero"}));
+    EXPECT_EQ(ElencaMetodi(true, {}).valore(), (QStringList{"Collegato", "Vero"}));
 }
 
 TEST_F(FileMetodiTest, NamesInLatin1AreListedReadAndWrittenByTheirOwnBytes) {
@@ -278,7 +279,7 @@ TEST_F(FileMetodiTest, NamesInLatin1AreListedReadAndWrittenByTheirOwnBytes) {
     scriviGrezzo("Citt\xe0.dat", a.bytes());
     scrivi(QStringLiteral("Metodi/Città.dat"), c.bytes());
 
-    EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{"Città", "Metodo è", "Perù"})) << "the twin is listed once";
+    EXPECT_EQ(ElencaMetodi(true, {}).valore(), (QStringList{"Città", "Metodo è", "Perù"})) << "the twin is listed once";
     EXPECT_EQ(LeggiMetodo(QStringLiteral("Metodo è")).valore(), a);
     EXPECT_EQ(LeggiMetodo(QStringLiteral("Città")).valore(), c) << "the UTF-8 name comes first";
     EXPECT_TRUE(EsisteMetodo(QStringLiteral("Perù")).valore());
@@ -287,7 +288,7 @@ TEST_F(FileMetodiTest, NamesInLatin1AreListedReadAndWrittenByTheirOwnBytes) {
     EXPECT_EQ(leggiGrezzo("Per\xf9.dat"), c.bytes()) << "the method keeps its file and its name";
     EXPECT_FALSE(QFileInfo::exists(metodo("Perù.dat")));
     EXPECT_FALSE(QFileInfo::exists(metodo("Metodo è.dat")));
-    EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{"Città", "Metodo è", "Perù"}));
+    EXPECT_EQ(ElencaMetodi(true, {}).valore(), (QStringList{"Città", "Metodo è", "Perù"}));
 }
 
 // On a first start the messages name what could not be made by its name in the program folder.
@@ -332,31 +333,103 @@ TEST_F(FileMetodiTest, NamesAreTrimmedOfBlanksForTheFileOnly) {
     ASSERT_TRUE(ScriviMetodo(QStringLiteral(" Metodo 1 "), r).ok());
     EXPECT_EQ(leggi("Metodi/Metodo 1.dat"), r.bytes());
     EXPECT_EQ(LeggiMetodo(QStringLiteral("  Metodo 1")).valore(), r);
-    EXPECT_EQ(ElencaMetodi(false, QStringLiteral(" Metodo 1 ")), QStringList{QStringLiteral(" Metodo 1 ")});
-
-    // An empty name is the file ".dat", which a later listing names with the empty name.
-    EXPECT_EQ(ElencaMetodi(false, QString()), QStringList{QString()});
-    ASSERT_TRUE(LeggiMetodo(QString()).ok());
-    EXPECT_TRUE(QFileInfo::exists(metodo(".dat")));
-    EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{QString(), QStringLiteral("Metodo 1")}));
+    EXPECT_EQ(ElencaMetodi(false, QStringLiteral(" Metodo 1 ")).valore(), QStringList{QStringLiteral(" Metodo 1 ")});
 }
 
-TEST_F(FileMetodiTest, NamesWithAPathAreRefused) {
-    for (const QString& nome : {QStringLiteral("../fuori"), QStringLiteral("a/b")}) {
-        EXPECT_FALSE(LeggiMetodo(nome).ok()) << nome.toStdString();
-        EXPECT_FALSE(ScriviMetodo(nome, RecordMetodo()).ok()) << nome.toStdString();
+// A name that is blank, "." or "..", or leads out of the folder, names no method wherever it comes from: it is
+// refused with its message before any file is looked at, and files whose names would give one are not listed.
+TEST_F(FileMetodiTest, InvalidNamesAreRefusedEverywhereAndNeverListed) {
+    QDir().mkpath(metodo({}));
+    const struct {
+        QString nome;
+        const char* errore;
+    } casi[] = {
+        {QString(), "Il nome del metodo è vuoto."},
+        {QStringLiteral("   "), "Il nome del metodo è vuoto."},
+        {QStringLiteral("."), "Il nome del metodo \".\" non è valido."},
+        {QStringLiteral(".."), "Il nome del metodo \"..\" non è valido."},
+        {QStringLiteral(" .. "), "Il nome del metodo \" .. \" non è valido."},
+        {QStringLiteral("../fuori"), "Il nome del metodo \"../fuori\" non è valido."},
+        {QStringLiteral("a/b"), "Il nome del metodo \"a/b\" non è valido."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome.toStdString());
+        EXPECT_EQ(ControllaNomeMetodo(c.nome).errore().toStdString(), c.errore);
+        EXPECT_EQ(LeggiMetodo(c.nome).errore().toStdString(), c.errore);
+        EXPECT_EQ(ScriviMetodo(c.nome, RecordMetodo()).errore().toStdString(), c.errore);
+        EXPECT_EQ(EsisteMetodo(c.nome).errore().toStdString(), c.errore);
+        EXPECT_EQ(ElencaMetodi(false, c.nome).errore().toStdString(), c.errore);
+        EXPECT_TRUE(FileMetodo(c.nome).isEmpty());
     }
+    EXPECT_EQ(QDir(metodo({})).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList())
+        << "nothing was created";
     EXPECT_FALSE(QFileInfo::exists(percorso("fuori.dat")));
-    EXPECT_FALSE(QFileInfo::exists(metodo("a")));
+
+    // Names that only look odd are methods like any other.
+    for (const char* nome : {"...", ".a", "a.", " . x"})
+        EXPECT_TRUE(ControllaNomeMetodo(QString::fromLatin1(nome)).ok()) << nome;
+
+    // Files left by older versions under such names.
+    for (const char* f : {".dat", "..dat", "...dat", "   .dat", "Metodo 1.dat", "....dat"})
+        scrivi(QStringLiteral("Metodi/") + QString::fromLatin1(f), {});
+    EXPECT_EQ(ElencaMetodi(true, {}).valore(), (QStringList{"...", "Metodo 1"}));
+}
+
+// Only a folder Metodi that is not there means no methods; one that cannot be read is a failure that names it.
+TEST_F(FileMetodiTest, AMethodFolderThatCannotBeReadIsAFailureNamingIt) {
+    const Esito<QStringList> mancante = ElencaMetodi(true, {});
+    ASSERT_TRUE(mancante.ok()) << mancante.errore().toStdString();
+    EXPECT_TRUE(mancante.valore().isEmpty());
+
+    scrivi("Metodi/Metodo 1.dat", {});
+    ASSERT_TRUE(SenzaPrivilegi::affida(m_dir.path(), 0700));
+    ASSERT_TRUE(SenzaPrivilegi::affida(metodo({}), 0300)); // may be entered and written, not listed
+    ASSERT_TRUE(SenzaPrivilegi::affida(metodo("Metodo 1.dat"), 0600));
+    const int illeggibile = SenzaPrivilegi::esegui([] {
+        const Esito<QStringList> l = ElencaMetodi(true, {});
+        const bool detto =
+            !l.ok() && l.errore() == QStringLiteral("Impossibile leggere la cartella Metodi: permesso negato");
+        // A method named by the user is still read: the folder may be entered.
+        return detto && LeggiMetodo(QStringLiteral("Metodo 1")).ok() ? 0 : 1;
+    });
+    EXPECT_EQ(illeggibile, 0);
+    ASSERT_TRUE(SenzaPrivilegi::affida(metodo({}), 0700));
+
+    // A file in the folder's place, and a link to nothing.
+    QDir(metodo({})).removeRecursively();
+    scrivi("Metodi", "un file");
+    Esito<QStringList> l = ElencaMetodi(true, {});
+    ASSERT_FALSE(l.ok());
+    EXPECT_EQ(l.errore(), QStringLiteral("Impossibile leggere la cartella Metodi: ") + motivoErrno(ENOTDIR));
+    ASSERT_TRUE(QFile::remove(percorso("Metodi")));
+    ASSERT_EQ(::symlink(QFile::encodeName(percorso("Altrove")).constData(),
+                        QFile::encodeName(percorso("Metodi")).constData()),
+              0);
+    l = ElencaMetodi(true, {});
+    ASSERT_FALSE(l.ok());
+    EXPECT_EQ(l.errore(), QStringLiteral("Impossibile leggere la cartella Metodi: ") + motivoErrno(ENOENT));
+}
+
+// An entry whose kind cannot be learned is listed, so that reading it says why; a link to nothing is no method.
+TEST_F(FileMetodiTest, AnEntryThatCannotBeLookedAtIsListedAndReadingItSaysWhy) {
+    scrivi("Metodi/Vero.dat", {});
+    const auto collega = [&](const char* a, const char* da) {
+        return ::symlink(QFile::encodeName(metodo(a)).constData(), QFile::encodeName(metodo(da)).constData()) == 0;
+    };
+    ASSERT_TRUE(collega("Anello.dat", "Anello.dat"));
+    ASSERT_TRUE(collega("Nessuno.dat", "Vuoto.dat"));
+    EXPECT_EQ(ElencaMetodi(true, {}).valore(), (QStringList{"Anello", "Vero"}));
+    EXPECT_EQ(LeggiMetodo(QStringLiteral("Anello")).errore(),
+              QStringLiteral("Impossibile leggere il metodo Anello: ") + motivoErrno(ELOOP));
 }
 
 TEST_F(FileMetodiTest, ListingOfAllMethods) {
-    EXPECT_TRUE(ElencaMetodi(true, QStringLiteral("ignored")).isEmpty()) << "no Metodi folder";
+    EXPECT_TRUE(ElencaMetodi(true, QStringLiteral("ignored")).valore().isEmpty()) << "no Metodi folder";
     for (const char* f :
          {"b.dat", "a.dat", "x.dat.dat", "LEGGIMI", "c.DAT", "Z.dat", "ä.dat", "Metodo 2.dat", "Metodo 1.dat"})
         scrivi(QStringLiteral("Metodi/") + QString::fromUtf8(f), {});
     QDir().mkpath(metodo("sotto.dat.d"));
-    EXPECT_EQ(ElencaMetodi(true, QStringLiteral("ignored")),
+    EXPECT_EQ(ElencaMetodi(true, QStringLiteral("ignored")).valore(),
               (QStringList{"Metodo 1", "Metodo 2", "Z", "a", "b", "x", QString::fromUtf8("ä")}));
 }
 

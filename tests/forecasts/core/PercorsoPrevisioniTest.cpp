@@ -126,3 +126,35 @@ TEST_F(PercorsoPrevisioniTest, TheRunEndsTheWalkFromEitherStep) {
     EXPECT_FALSE(fine.valore());
     EXPECT_EQ(dopo.righe, (QStringList{"A 1001/5 10", "A 1000/6 12", "fine A"}));
 }
+
+// A list that cannot be made is no list of nothing: every walk fails with its message, whatever the policy for a
+// method that cannot be read, and no method file is looked at or made.
+TEST_F(PercorsoPrevisioniTest, AListThatCannotBeMadeFailsEveryWalk) {
+    const struct {
+        bool tutti;
+        QString metodo;
+        QString errore;
+    } casi[] = {
+        {false, QString(), QStringLiteral("Il nome del metodo è vuoto.")},
+        {false, QStringLiteral(".."), QStringLiteral("Il nome del metodo \"..\" non è valido.")},
+        {true, QString(),
+         QStringLiteral("Impossibile leggere la cartella Metodi: al posto di una cartella del percorso "
+                        "c'è un file")},
+    };
+    QDir(percorso("Metodi")).removeRecursively();
+    scrivi("Metodi", "un file");
+    for (const auto& c : casi) {
+        for (const MetodoIlleggibile politica : {MetodoIlleggibile::Termina, MetodoIlleggibile::Escludi}) {
+            SCOPED_TRACE(c.errore.toStdString());
+            PercorsoPrevisioni percorso(c.tutti, c.metodo, politica);
+            EXPECT_EQ(percorso.elenco().errore(), c.errore);
+            EXPECT_TRUE(percorso.metodi().isEmpty());
+            Traccia t;
+            const Esito<bool> fine = t.percorri(percorso, 0, 9999);
+            ASSERT_FALSE(fine.ok());
+            EXPECT_EQ(fine.errore(), c.errore);
+            EXPECT_TRUE(t.righe.isEmpty());
+        }
+    }
+    EXPECT_EQ(leggi("Metodi"), QByteArray("un file"));
+}

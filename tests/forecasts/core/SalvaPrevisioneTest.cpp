@@ -91,7 +91,9 @@ TEST_F(SalvaPrevisioneTest, ChecksComeInTheirOrderAndWriteNothing) {
              r.testi.ruote = "Xx";
          },
          E::FileMancante},
-        {"a name with a path", [](RichiestaSalvataggio& r) { r.metodo = "../Metodi/Metodo 1"; }, E::FileMancante},
+        // A name that names no method is refused at the file's check, with its own message.
+        {"a name with a path", [](RichiestaSalvataggio& r) { r.metodo = "../Metodi/Metodo 1"; }, E::Errore},
+        {"the name \"..\"", [](RichiestaSalvataggio& r) { r.metodo = ".."; }, E::Errore},
         // A full method is refused after the first four checks and before any text is read.
         {"full method",
          [](RichiestaSalvataggio& r) {
@@ -236,7 +238,7 @@ TEST_F(SalvaPrevisioneTest, ASecondLineSaysWhyTheMethodOrTheForecastWasRefused) 
 
 TEST_F(SalvaPrevisioneTest, AFirstStartCreatesTheTwoEmptyMethodsOnce) {
     ASSERT_TRUE(CreaMetodiIniziali().ok());
-    EXPECT_EQ(ElencaMetodi(true, {}), (QStringList{QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")}));
+    EXPECT_EQ(ElencaMetodi(true, {}).valore(), (QStringList{QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")}));
     EXPECT_EQ(file(QStringLiteral("Metodo 1")), QByteArray());
     EXPECT_TRUE(QFileInfo(percorso("Metodi/Metodo 2.dat")).isFile());
 
@@ -244,6 +246,6 @@ TEST_F(SalvaPrevisioneTest, AFirstStartCreatesTheTwoEmptyMethodsOnce) {
     QFile::remove(percorso("Metodi/Metodo 2.dat"));
     metodo(QStringLiteral("Metodo 1"), 2);
     ASSERT_TRUE(CreaMetodiIniziali().ok());
-    EXPECT_EQ(ElencaMetodi(true, {}), QStringList{QStringLiteral("Metodo 1")});
+    EXPECT_EQ(ElencaMetodi(true, {}).valore(), QStringList{QStringLiteral("Metodo 1")});
     EXPECT_EQ(ContaPrevisioni(record(QStringLiteral("Metodo 1"))), 2);
 }

@@ -2,6 +2,7 @@
 // drive (progress, yields, end state) and the ways a scan ends early.
 #include "forecasts/core/ScansioneGestione.h"
 #include "forecasts/core/FileMetodi.h"
+#include "platform/core/ErroriFile.h"
 #include "tests/forecasts/SupportoMetodi.h"
 #include "tests/support/CartellaTemporanea.h"
 #include "tests/support/LimiteFile.h"
@@ -312,6 +313,33 @@ TEST_F(ScansioneGestioneTest, FailuresEndTheScanWithAMessageAndNothingToPrint) {
     EXPECT_FALSE(r.completa);
     EXPECT_TRUE(r.errore.contains("non è valido")) << r.errore.toStdString();
     EXPECT_EQ(finestra.registro.last(), "btnStampa=0");
+}
+
+// Methods that cannot be listed are not "no forecasts": the scan says why and leaves the last report as it was.
+TEST_F(ScansioneGestioneTest, MethodsThatCannotBeListedEndTheScanBeforeItsReport) {
+    scrivi("Metodi", "un file");
+    const struct {
+        bool tutti;
+        QString metodo;
+        QString errore;
+    } casi[] = {
+        {true, {}, QStringLiteral("Impossibile leggere la cartella Metodi: ") + motivoErrno(ENOTDIR)},
+        {false, QStringLiteral("."), QStringLiteral("Il nome del metodo \".\" non è valido.")},
+    };
+    for (const auto& c : casi) {
+        for (const bool modoVincenti : {false, true}) {
+            SCOPED_TRACE(c.errore.toStdString());
+            scrivi("PrevGioco.txt", "prima");
+            scrivi("Vincenti.txt", "prima");
+            finestra = FintaScansione();
+            const RisultatoScansione r = modoVincenti ? vincenti(1, c.tutti, c.metodo) : inGioco(c.tutti, c.metodo);
+            EXPECT_FALSE(r.completa);
+            EXPECT_EQ(r.errore, c.errore);
+            EXPECT_EQ(finestra.registro, QStringList{"btnStampa=0"});
+            EXPECT_EQ(prevGioco(), "prima");
+            EXPECT_EQ(vinc(), "prima");
+        }
+    }
 }
 
 TEST_F(ScansioneGestioneTest, AFifoInPlaceOfAMethodIsRefusedByNameWithoutWaitingOnIt) {

@@ -298,8 +298,9 @@ TEST(TestiDaSlotTest, TextsReadBackStoreTheSameBytes) {
     }
 }
 
-// What the loader would read differently from what was typed is not stored: a 0 ends a list, a 99 closes a group,
-// a leading empty group is taken for a 99, a first telephone group below 10 is not shown.
+// What the loader or the editor would read differently from what was typed is not stored: a 0 ends a list, a 99
+// closes a group (the loader plays a leading one as a number, the editor shows it as a close), a leading empty group
+// is taken for a 99, a first telephone group below 10 is not shown.
 TEST(CodificaPrevisioneTest, TextsThatWouldNotReadBackAsTypedAreRefused) {
     const struct {
         const char *telefono, *ambate, *ambi, *sorti;
@@ -311,7 +312,9 @@ TEST(CodificaPrevisioneTest, TextsThatWouldNotReadBackAsTypedAreRefused) {
         {"", "", "", "15-50;;;0-3"},   {"", "", "", "1-99-2"},
         {"5.50", "21", "", ""},        {"0.50", "21", "", ""},
         {"0", "21", "", ""},           {"899.50.0.60", "21", "", ""},
-        {"899.0", "21", "", ""},
+        {"899.0", "21", "", ""},       {"", "", "", "99"},
+        {"", "", "", "099"},           {"", "", "", " 99 ;5"},
+        {"", "", "99-5", ""},
     };
     for (const auto& c : casi) {
         TestiPrevisione t = valide();

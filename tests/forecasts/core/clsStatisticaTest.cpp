@@ -663,3 +663,24 @@ TEST_F(clsStatisticaTest, AnUnreadableArchiveIsTold) {
     EXPECT_TRUE(r.errore.contains("archivio")) << r.errore.toStdString();
     EXPECT_TRUE(form.passi.isEmpty());
 }
+
+// A run without its list of methods would pass for one whose methods hold nothing: it says why and writes no summary.
+TEST_F(clsStatisticaTest, MethodsThatCannotBeListedEndTheRunBeforeItStarts) {
+    salvaMetodo("A", {ambata(1000, {Ba}, 5, {86})});
+    DatiStatistica scelto;
+    scelto.tutti = false;
+    scelto.metodo = QStringLiteral("..");
+    RisultatoStatistica r = esegui(1000, 1002, scelto);
+    EXPECT_EQ(r.errore, QStringLiteral("Il nome del metodo \"..\" non è valido."));
+    EXPECT_TRUE(form.passi.isEmpty()) << "the window is left as it was";
+    EXPECT_FALSE(QFileInfo::exists(percorso("Metodi/...dat")));
+
+    QDir(percorso("Metodi")).removeRecursively();
+    scrivi("Metodi", "un file");
+    r = esegui(1000, 1002);
+    EXPECT_TRUE(r.errore.startsWith(QStringLiteral("Impossibile leggere la cartella Metodi: ")))
+        << r.errore.toStdString();
+    EXPECT_TRUE(form.passi.isEmpty());
+    EXPECT_EQ(stat(), QByteArray());
+    EXPECT_EQ(r.NumGiocabili, 0);
+}

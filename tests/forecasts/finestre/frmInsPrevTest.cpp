@@ -281,6 +281,10 @@ TEST_F(frmInsPrevTest, RefusedSavesShowTheirMessageAndLeaveWindowAndFileAsTheyWe
         {"Metodo 1", " ", "5", "", "", "Attenzione scegliere almeno una ruota di gioco!", vb::vbExclamation},
         {"Metodo 1", "Ba", " ", " ", "", "Scegliere almeno una combinazione da giocare!", vb::vbExclamation},
         {"Metodo 9", "Ba", "5", "", "", "Non esiste il file del metodo selezionato!", vb::vbOKOnly},
+        {".", "Ba", "5", "", "", "Errore nella creazione del metodo!\nIl nome del metodo \".\" non è valido.",
+         vb::vbExclamation},
+        {" .. ", "Ba", "5", "", "", "Errore nella creazione del metodo!\nIl nome del metodo \" .. \" non è valido.",
+         vb::vbExclamation},
         {"Pieno", "Ba - Ca", "x", "", "",
          "Il metodo contiene già 10 previsioni: non c'è posto per una nuova previsione!\nElimina una previsione del "
          "metodo o scegli un altro metodo.",
@@ -320,6 +324,8 @@ TEST_F(frmInsPrevTest, RefusedSavesShowTheirMessageAndLeaveWindowAndFileAsTheyWe
         EXPECT_EQ(etichetta("lblnestr"), QStringLiteral("5"));
     }
     EXPECT_FALSE(QFileInfo::exists(percorso("Metodi/Metodo 9.dat")));
+    EXPECT_FALSE(QFileInfo::exists(percorso("Metodi/..dat")));
+    EXPECT_FALSE(QFileInfo::exists(percorso("Metodi/...dat")));
 }
 
 TEST_F(frmInsPrevTest, EditModeListsTheForecastsOfTheMethodPicked) {
@@ -544,7 +550,8 @@ TEST_F(frmInsPrevTest, AForecastThatWouldNotReadBackAsTypedIsNotSaved) {
         const char *ambate, *ambi, *sorti, *telefono;
     } casi[] = {
         {"5;0;7", "", "", ""},   {"", "12-0-45;33-44", "", ""}, {"", "10-99", "", ""},         {"", "", ";15-50", ""},
-        {"", ";;15-50", "", ""}, {"21", "", "", "5.50"},        {"21", "", "", "899.50.0.60"},
+        {"", ";;15-50", "", ""}, {"21", "", "", "5.50"},        {"21", "", "", "899.50.0.60"}, {"", "", "99", ""},
+        {"", "", "099", ""},
     };
     apri(false);
     for (const auto& k : casi) {

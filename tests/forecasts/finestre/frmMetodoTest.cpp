@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 // Before anything asks for printers, point the print system at a server that does not exist: this process sees
@@ -457,6 +458,64 @@ TEST_F(frmMetodoTest, AReportThatCannotBeCreatedIsToldAndShowsNoCounters) {
     EXPECT_EQ(nestr(), QStringLiteral("20"));
     EXPECT_EQ(contatori(), (QStringList{"", "", ""}));
     EXPECT_EQ(visore(), QByteArray()) << "the last draw's report must not stand for this one";
+}
+
+// A name that names no method stops the check before the engine empties the report or looks at a method file,
+// whichever way the window came to it: "Scegli" checked without the window's own click (as an assistive tool's
+// action may do) leaves the box empty; a typed name may be blank, "." or "..".
+TEST_F(frmMetodoTest, AnInvalidMethodNameIsRefusedBeforeAnyFileIsTouched) {
+    prepara(40);
+    apri();
+    const auto digita = [&](const QString& nome) {
+        scegli(1);
+        combo()->lineEdit()->selectAll();
+        QTest::keyClicks(combo()->lineEdit(), nome);
+    };
+    const struct {
+        std::function<void()> scegli;
+        QString errore;
+    } casi[] = {
+        {[&] { c<QRadioButton>("optSelMetodo_1")->setChecked(true); }, QStringLiteral("Il nome del metodo è vuoto.")},
+        {[&] { digita(QStringLiteral("   ")); }, QStringLiteral("Il nome del metodo è vuoto.")},
+        {[&] { digita(QStringLiteral(".")); }, QStringLiteral("Il nome del metodo \".\" non è valido.")},
+        {[&] { digita(QStringLiteral(" .. ")); }, QStringLiteral("Il nome del metodo \" .. \" non è valido.")},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.errore.toStdString());
+        scegli(0); // a complete check: the next cause is told again
+        ASSERT_EQ(visore(), esitiUltima());
+        DialogSeam::azzera();
+        caso.scegli();
+        const QByteArray esiti = leggi("Esiti.txt");
+        scroll()->setValue(21);
+        QTest::qWait(50);
+        ASSERT_EQ(DialogSeam::mostrati().size(), 1);
+        EXPECT_EQ(DialogSeam::mostrati()[0].prompt,
+                  QStringLiteral("La verifica delle previsioni non è stata eseguita.\n") + caso.errore);
+        EXPECT_EQ(DialogSeam::mostrati()[0].stile, vb::vbExclamation);
+        EXPECT_EQ(contatori(), (QStringList{"", "", ""}));
+        EXPECT_EQ(visore(), QByteArray());
+        EXPECT_EQ(leggi("Esiti.txt"), esiti) << "the report of the last check is left as it was";
+        scroll()->setValue(41);
+    }
+    EXPECT_EQ(QDir(percorso("Metodi")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Metodo 1.dat", "Metodo 2.dat", "Zeta.dat"}))
+        << "no .dat, ..dat or ...dat";
+}
+
+// Methods that cannot be listed are not "no forecasts": nothing is checked and the window says why.
+TEST_F(frmMetodoTest, MethodsThatCannotBeListedAreToldAndNothingIsShownAsChecked) {
+    prepara(40);
+    QDir(percorso("Metodi")).removeRecursively();
+    scrivi("Metodi", "un file");
+    apri();
+    QTest::qWait(50);
+    ASSERT_EQ(DialogSeam::mostrati().size(), 1);
+    EXPECT_EQ(DialogSeam::mostrati()[0].prompt,
+              QStringLiteral("La verifica delle previsioni non è stata eseguita.\nImpossibile leggere la cartella "
+                             "Metodi: al posto di una cartella del percorso c'è un file"));
+    EXPECT_EQ(contatori(), (QStringList{"", "", ""}));
+    EXPECT_EQ(visore(), QByteArray());
 }
 
 TEST_F(frmMetodoTest, ACheckCutShortShowsWhatItReachedAndSaysSo) {

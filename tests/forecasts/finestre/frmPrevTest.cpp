@@ -210,6 +210,20 @@ TEST_F(frmPrevTest, AReportThatCannotBeCreatedIsToldAndNothingIsOffered) {
     EXPECT_FALSE(w->prgbar().Visible());
 }
 
+// Methods that cannot be listed are not "nothing in play": the window says why and offers nothing.
+TEST_F(frmPrevTest, MethodsThatCannotBeListedAreToldAndNothingIsOffered) {
+    QDir(percorso("Metodi")).removeRecursively();
+    scrivi("Metodi", "un file");
+    frmPrev* w = apri<frmPrev>("mnuUtility1");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(DialogSeam::messaggi(), QStringList{QStringLiteral("Impossibile leggere la cartella Metodi: al posto di "
+                                                                 "una cartella del percorso c'è un file")});
+    EXPECT_FALSE(controllo<QWidget>(w, "lblPrev")->isVisible()) << "not \"Non ci sono previsioni in gioco\"";
+    EXPECT_FALSE(controllo<QWidget>(w, "RichTextBox1")->isVisible());
+    EXPECT_FALSE(controllo<QWidget>(w, "btnStampa")->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(percorso("PrevGioco.txt")));
+}
+
 TEST_F(frmPrevTest, TriggersDuringAYieldRunOnceTheScanHasEnded) {
     QPointer<frmPrev> w = apri<frmPrev>("mnuUtility1");
     ASSERT_NE(w, nullptr);

@@ -189,6 +189,50 @@ TEST_F(frmStatisticaTest, RefusedRangesRunNothingAndLeaveTheViewerHidden) {
     }
 }
 
+// A name that names no method is refused like a range that is, before the run reads or makes a method file:
+// "Scegli" checked without the window's own click leaves the box empty; a typed name may be blank, "." or "..".
+TEST_F(frmStatisticaTest, AnInvalidMethodNameIsRefusedBeforeTheRun) {
+    salvaMetodo("Metodo 1", {ambata(1000, 5, 86)});
+    apri();
+    auto* combo = w->findChild<QComboBox*>("cmbMetodo");
+    auto* scegli = w->findChild<QRadioButton*>("optSelMetodo_1");
+    const struct {
+        std::function<void()> scelta;
+        QString messaggio;
+    } casi[] = {
+        {[&] { scegli->setChecked(true); }, QStringLiteral("Il nome del metodo è vuoto.")},
+        {[&] { combo->setEditText(QStringLiteral(".")); }, QStringLiteral("Il nome del metodo \".\" non è valido.")},
+        {[&] { combo->setEditText(QStringLiteral("..")); }, QStringLiteral("Il nome del metodo \"..\" non è valido.")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.messaggio.toStdString());
+        c.scelta();
+        scrivi("Vincite.txt", "earlier records\r\n");
+        DialogSeam::azzera();
+        elabora("1000", "1005");
+        ASSERT_EQ(DialogSeam::mostrati().size(), 1);
+        EXPECT_EQ(DialogSeam::mostrati()[0].prompt, c.messaggio);
+        EXPECT_EQ(DialogSeam::mostrati()[0].titolo, QStringLiteral("Attenzione"));
+        EXPECT_EQ(DialogSeam::mostrati()[0].stile, vb::vbExclamation);
+        EXPECT_EQ(leggi("Vincite.txt"), QByteArray("earlier records\r\n")) << "no run started";
+        EXPECT_FALSE(visore()->isVisible());
+        EXPECT_EQ(abilitati(), QStringLiteral("100001"));
+    }
+    EXPECT_EQ(QDir(percorso("Metodi")).entryList(QDir::Files | QDir::Hidden), QStringList{"Metodo 1.dat"});
+}
+
+// Methods that cannot be listed are no run of nothing: the window says why and shows no summary.
+TEST_F(frmStatisticaTest, MethodsThatCannotBeListedAreTold) {
+    apri();
+    QDir(percorso("Metodi")).removeRecursively();
+    scrivi("Metodi", "un file");
+    elabora("1000", "1005");
+    EXPECT_EQ(DialogSeam::messaggi(), QStringList{QStringLiteral("Impossibile leggere la cartella Metodi: al posto di "
+                                                                 "una cartella del percorso c'è un file")});
+    EXPECT_FALSE(visore()->isVisible());
+    EXPECT_EQ(abilitati(), QStringLiteral("100001"));
+}
+
 TEST_F(frmStatisticaTest, StartZeroBecomesOneAndTheEndIsCutToTheDrawCount) {
     apri();
     elabora("0", "50");

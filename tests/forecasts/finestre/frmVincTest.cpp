@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -123,6 +124,44 @@ TEST_F(frmVincTest, ATypedNameIsScannedAtTheNextSpinnerChange) {
     EXPECT_EQ(scansioni, 3);
     // Read from Metodo 2.dat, printed as typed.
     EXPECT_TRUE(report("Vincenti.txt").startsWith(testo({" Previsione n.°1", " Metodo:  Metodo 2", " Ruote: Ro"})));
+}
+
+// A name that names no method is refused before the scan touches the report or a method file: "Scegli" checked
+// without the window's own click leaves the box empty; a typed name may be "." or "..".
+TEST_F(frmVincTest, AnInvalidMethodNameIsRefusedBeforeAnyFileIsTouched) {
+    auto* cmb = controllo<QComboBox>(w, "cmbMetodo");
+    const struct {
+        std::function<void()> scegli;
+        QString errore;
+    } casi[] = {
+        {[&] { controllo<QRadioButton>(w, "optSelMetodo_1")->setChecked(true); },
+         QStringLiteral("Il nome del metodo è vuoto.")},
+        {[&] {
+             clic(w, "optSelMetodo_1");
+             cmb->lineEdit()->selectAll();
+             QTest::keyClicks(cmb->lineEdit(), "..");
+         },
+         QStringLiteral("Il nome del metodo \"..\" non è valido.")},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.errore.toStdString());
+        clic(w, "optSelMetodo_0");
+        caso.scegli();
+        const QByteArray prima = report("Vincenti.txt");
+        DialogSeam::azzera();
+        scansioni = 0;
+        su();
+        EXPECT_EQ(scansioni, 1);
+        EXPECT_EQ(DialogSeam::messaggi(), QStringList{caso.errore});
+        EXPECT_EQ(report("Vincenti.txt"), prima) << "the report of the last scan is left as it was";
+        EXPECT_FALSE(controllo<QWidget>(w, "btnStampa")->isEnabled());
+        EXPECT_FALSE(controllo<QWidget>(w, "RichTextBox1")->isVisible());
+        EXPECT_FALSE(controllo<QWidget>(w, "lblPrev")->isVisible());
+        EXPECT_FALSE(w->prgbar().Visible());
+        giu();
+    }
+    EXPECT_EQ(QDir(percorso("Metodi")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Metodo 1.dat", "Metodo 2.dat", "Metodo 3.dat"}));
 }
 
 TEST_F(frmVincTest, PrintsTheWinnersReport) {

@@ -1,7 +1,39 @@
 // Message box seam: titles, default answers, queued answers.
 #include "platform/finestre/MessageBox.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+
+namespace {
+// Shows a real box through `mostra` and, once it is up, hands the label that carries `testo` to `guarda`, then
+// closes the box.
+void conScatola(const std::function<void()>& mostra, const QString& testo,
+                const std::function<void(const QLabel&)>& guarda) {
+    DialogSeam::attiva(false);
+    bool trovata = false;
+    QTimer attesa;
+    attesa.setInterval(10);
+    QObject::connect(&attesa, &QTimer::timeout, [&] {
+        QWidget* scatola = QApplication::activeModalWidget();
+        if (!scatola)
+            return;
+        attesa.stop();
+        for (const QLabel* l : scatola->findChildren<QLabel*>())
+            if (l->text() == testo) {
+                trovata = true;
+                guarda(*l);
+            }
+        scatola->close();
+    });
+    attesa.start();
+    mostra();
+    DialogSeam::attiva(true);
+    EXPECT_TRUE(trovata) << "a label holds the text exactly as given";
+}
+} // namespace
 
 TEST(MessageBoxTest, SeamRecordsTitlesAndAnswers) {
     DialogSeam::azzera();
@@ -39,4 +71,16 @@ TEST(MessageBoxTest, TheProgramGivesTheTitleOfBoxesWithoutOne) {
     EXPECT_EQ(shown[0].titolo, QStringLiteral("Altro programma"));
     EXPECT_EQ(shown[1].titolo, QStringLiteral("Altro programma"));
     EXPECT_EQ(shown[2].titolo, QStringLiteral("Attenzione"));
+}
+
+// Messages carry method names, paths and typed values: a name that looks like markup shows as typed, on one line in
+// the box's own font, in the message boxes and in the input box alike.
+TEST(MessageBoxTest, TextIsShownAsPlainText) {
+    const QString testo = QStringLiteral("<h1>Grande<br>Titolo");
+    const auto unaRiga = [](const QLabel& l) {
+        EXPECT_LT(l.sizeHint().height(), 2 * l.fontMetrics().lineSpacing()) << "one line, no heading";
+    };
+    conScatola([&] { MsgBox(testo, vb::vbExclamation, QStringLiteral("Attenzione")); }, testo, unaRiga);
+    conScatola([&] { MsgBox(testo, vb::vbYesNo); }, testo, unaRiga);
+    conScatola([&] { InputBox(testo, QStringLiteral("Cerca Estrazione")); }, testo, unaRiga);
 }
