@@ -2,6 +2,7 @@
 #include "app/Finestre.h"
 
 #include "app/AggiornaViaInternet.h"
+#include "app/archivio/Globals.h"
 #include "app/finestre/frmInserisci.h"
 #include "app/finestre/frmModifica.h"
 #include "app/finestre/frmSomdif.h"
@@ -22,6 +23,15 @@ void preparaApplicazione() {
     setTitoloProgramma(QStringLiteral("Quorvane Previsioni"));
     installaSostituzioniFont();
     registraFinestre();
+}
+
+std::unique_ptr<IstanzaUnica> prendiCartellaProgramma() {
+    auto istanza = std::make_unique<IstanzaUnica>(Globals::CartellaProgramma());
+    if (!istanza->giaInUso())
+        return istanza;
+    MsgBox(QStringLiteral("Quorvane Previsioni è già aperto.\nUsa la finestra del programma già aperta."),
+           vb::vbExclamation, QStringLiteral("Attenzione"));
+    return nullptr;
 }
 
 void registraFinestre() {

@@ -2,9 +2,18 @@
 // frame.
 #pragma once
 
+#include "platform/core/AvvioProcesso.h"
+
+#include <memory>
+
 // The program's name, the title its boxes show when given none, the font substitutions and the windows registered; call
 // once after the QApplication exists. Window titles are left exactly as each window gives them: no program name is
 // added to them.
 void preparaApplicazione();
 
 void registraFinestre();
+
+// Takes the program folder for this run. When another run of the program holds it, says that the program is
+// already open and gives nothing back: the start then ends before it writes anything. Call after
+// preparaApplicazione, before anything is read or written in the folder.
+std::unique_ptr<IstanzaUnica> prendiCartellaProgramma();

@@ -11,6 +11,10 @@ int main(int argc, char* argv[]) {
     preparaProcesso();
     QApplication app(argc, argv);
     preparaApplicazione();
+    // One run of the program to a program folder: a second one would write over the draws the first one saves.
+    const std::unique_ptr<IstanzaUnica> istanza = prendiCartellaProgramma();
+    if (!istanza)
+        return 1;
     // A first start finds the two methods that the method lists offer.
     const Esito<void> metodi = CreaMetodiIniziali();
 

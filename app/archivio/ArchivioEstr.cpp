@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <sys/stat.h>
 
 ArchivioEstr::ArchivioEstr() : m_data(Dimensione, '\0') {}
 
@@ -19,38 +20,53 @@ Esito<ArchivioEstr> ArchivioEstr::carica() {
 }
 
 Esito<ArchivioEstr> ArchivioEstr::daFile(const QString& path) {
-    const auto illeggibile = [&](const QString& motivo) {
-        return Fallimento{
-            QStringLiteral("Impossibile leggere l'archivio %1: %2.").arg(Globals::NomeNelProgramma(path), motivo)};
-    };
+    Esito<ArchivioEstr> letto = leggi(path, true);
+    if (!letto.ok())
+        return Fallimento{QStringLiteral("Impossibile leggere l'archivio %1: %2.")
+                              .arg(Globals::NomeNelProgramma(path), letto.errore())};
+    return letto;
+}
+
+Esito<ArchivioEstr> ArchivioEstr::leggi(const QString& path, bool creaSeManca) {
     ArchivioEstr a;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        // A missing archive is created empty, as an open for reading and writing would. A broken symbolic link
-        // also reads as missing; creating through it then fails, which changes nothing.
-        QFile create(path);
-        if (create.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            create.close();
+    // Only nothing at all at the path is a missing archive. The path itself is looked at, not what a link leads to:
+    // a link that cannot be followed is an archive out of reach, not an empty one.
+    struct stat voce {};
+    if (::lstat(QFile::encodeName(path).constData(), &voce) != 0) {
+        if (errno != ENOENT)
+            return Fallimento{motivoErrno(errno)};
+        // A missing archive is created empty, as an open for reading and writing would. NewOnly never creates
+        // through a link, should one appear meanwhile.
+        if (creaSeManca) {
+            QFile create(path);
+            if (create.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                create.close();
+        }
+        a.m_letto = a.m_data;
         return a;
     }
+    if (const auto rotto = motivoCollegamentoRotto(path))
+        return Fallimento{*rotto};
     // Anything but a regular file (a folder, a pipe that would block the program) is not an archive.
+    const QFileInfo info(path);
     if (info.isDir())
-        return illeggibile(motivoErrno(EISDIR));
+        return Fallimento{motivoErrno(EISDIR)};
     if (!info.isFile())
-        return illeggibile(QStringLiteral("non è un file ordinario"));
+        return Fallimento{QStringLiteral("non è un file ordinario")};
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        return illeggibile(motivoErroreFile(f));
+        return Fallimento{motivoErroreFile(f)};
     // Only what the program uses is read, however long the file; the end of the file ends a shorter one (its size
     // is not asked, since some files tell none).
     for (qint64 letti = 0; letti < Dimensione;) {
         const qint64 r = f.read(a.m_data.data() + letti, Dimensione - letti);
         if (r < 0)
-            return illeggibile(motivoErroreFile(f));
+            return Fallimento{motivoErroreFile(f)};
         if (r == 0)
             break;
         letti += r;
     }
+    a.m_letto = a.m_data;
     return a;
 }
 
@@ -88,5 +104,16 @@ Esito<void> ArchivioEstr::scrivi() const {
 }
 
 Esito<void> ArchivioEstr::scriviIn(const QString& path) const {
-    return scriviFileIntero(path, m_data, CodaFile::Mantieni);
+    if (!m_letto)
+        return scriviFileIntero(path, m_data, CodaFile::Mantieni);
+    // Compared as late as can be: with the new file complete, just before it takes the old one's place.
+    const auto ancoraUguale = [&]() -> Esito<void> {
+        const Esito<ArchivioEstr> ora = leggi(path, false);
+        if (!ora.ok())
+            return Fallimento{ora.errore()};
+        if (ora.valore().m_data != *m_letto)
+            return Fallimento{QStringLiteral("un altro programma lo ha cambiato nel frattempo")};
+        return {};
+    };
+    return scriviFileIntero(path, m_data, CodaFile::Mantieni, ancoraUguale);
 }

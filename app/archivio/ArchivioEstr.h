@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <optional>
 
 class ArchivioEstr {
 public:
@@ -26,9 +27,11 @@ public:
     ArchivioEstr();
 
     // Reads the archive of the program folder: a missing file is an empty archive (and is created empty), a short
-    // one reads as zero-padded, and of a longer one only the first 900000 bytes are read. A file that exists but
-    // cannot be opened or read whole fails, with the Italian message naming the file: such an archive is not
-    // empty, and nothing may be written over it.
+    // one reads as zero-padded, and of a longer one only the first 900000 bytes are read. Missing means nothing at
+    // all at the path. Anything else that stands there but gives no archive fails, with the Italian message naming
+    // the file: a file that cannot be opened or read whole, a symbolic link that leads nowhere, back to itself or
+    // into a folder that may not be entered. Such an archive is not empty, and nothing may be written over it. A
+    // link to a readable file reads that file.
     static Esito<ArchivioEstr> carica();
     static Esito<ArchivioEstr> daFile(const QString& path);
     // The first 900000 bytes, zero-padded.
@@ -44,12 +47,21 @@ public:
     // The slot's date, or an invalid date for a free slot.
     QDate data(int slot) const;
 
-    // Writes all 900000 bytes atomically; a longer file keeps its bytes beyond them as they are in the file now.
+    // Writes all 900000 bytes atomically; a longer file keeps its bytes beyond them as they are in the file now. A
+    // symbolic link stays and the file it leads to is written. An archive read from a file is written only while
+    // the file still holds what was read: when another program has changed it meanwhile, nothing is written and
+    // the reason says so, since writing would undo that change (a draw added or deleted there would be lost).
     Esito<void> scrivi() const;
     Esito<void> scriviIn(const QString& path) const;
 
     const QByteArray& bytes() const { return m_data; }
 
 private:
+    // Reads path; a failure carries the reason alone. A missing file is created empty only when `creaSeManca`.
+    static Esito<ArchivioEstr> leggi(const QString& path, bool creaSeManca);
+
     QByteArray m_data;
+    // The first 900000 bytes as read from the file, zero-padded; none for an archive made in memory. It shares
+    // m_data's bytes until the first change, so it costs nothing for an archive that is only read.
+    std::optional<QByteArray> m_letto;
 };

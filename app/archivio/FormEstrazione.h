@@ -1,6 +1,7 @@
 // What a draw window offers the archive store: the draw's labels, its 55 cells, its scroll bar, its date.
 #pragma once
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -28,4 +29,10 @@ public:
 
     // The date picker's value; nullopt when the window has none or it holds no value.
     virtual std::optional<QDate> mcdatecombo1Value() const { return std::nullopt; }
+
+    // The archive's bytes as the window last read them: the store keeps them here with every draw it shows, and
+    // writes over the draw shown only while the file still holds them. A window that keeps none (nullopt) is
+    // checked against nothing but the file as the write itself read it.
+    virtual void setArchivioLetto(const QByteArray&) {}
+    virtual std::optional<QByteArray> archivioLetto() const { return std::nullopt; }
 };

@@ -9,6 +9,8 @@
 
 namespace {
 const QString MsgDataNonTrovata = QStringLiteral("Inserisci una data corretta");
+const QString MsgCambiato =
+    QStringLiteral("L'archivio %1 è cambiato dopo che questa finestra lo ha letto: l'estrazione non è stata %2.");
 
 Esito<void> esitoScrittura(const Esito<void>& r) {
     if (r.ok())
@@ -37,6 +39,8 @@ Esito<void> clsGestione::salva(FormEstrazione& w, std::optional<int> n) {
     if (!letto.ok())
         return Fallimento{letto.errore() + QStringLiteral("\nL'estrazione non è stata salvata.")};
     ArchivioEstr& a = letto.valore();
+    if (superato(w, a))
+        return Fallimento{MsgCambiato.arg(ArchivioEstr::NomeFile(), QStringLiteral("salvata"))};
     int slot = 0;
     QDate data;
     if (n) {
@@ -79,7 +83,20 @@ Esito<void> clsGestione::salva(FormEstrazione& w, std::optional<int> n) {
     a.setByte(slot, 0, 5, 0);
     for (int k = 0; k < FormEstrazione::Celle; ++k)
         a.setByte(slot, k / 5 + 1, k % 5 + 1, numeri[k]);
-    return esitoScrittura(a.scrivi());
+    const Esito<void> scritto = esitoScrittura(a.scrivi());
+    if (scritto.ok())
+        w.setArchivioLetto(a.bytes());
+    return scritto;
+}
+
+bool clsGestione::superato(const FormEstrazione& w, const ArchivioEstr& a) {
+    const std::optional<QByteArray> letto = w.archivioLetto();
+    return letto && *letto != a.bytes();
+}
+
+bool clsGestione::cambiato(const FormEstrazione& w) {
+    const Esito<ArchivioEstr> ora = ArchivioEstr::carica();
+    return ora.ok() && superato(w, ora.valore());
 }
 
 Esito<void> clsGestione::Visualizza(FormEstrazione& w, int n) {
@@ -95,6 +112,7 @@ Esito<void> clsGestione::Visualizza(FormEstrazione& w, int n) {
 void clsGestione::mostra(FormEstrazione& w, const ArchivioEstr& a, int n) {
     if (n < 1 || n > ArchivioEstr::Slot)
         return;
+    w.setArchivioLetto(a.bytes());
     w.setLbldataestr(a.testoData(n));
     w.setLblnestr(QString::number(n));
     for (int k = 0; k < FormEstrazione::Celle; ++k) {
@@ -111,6 +129,8 @@ Esito<void> clsGestione::cancella(FormEstrazione& w, qint16 n) {
     if (n < 1)
         return Fallimento{QStringLiteral("Nessuna estrazione da cancellare.")};
     ArchivioEstr& a = letto.valore();
+    if (superato(w, a))
+        return Fallimento{MsgCambiato.arg(ArchivioEstr::NomeFile(), QStringLiteral("cancellata"))};
     const int c = a.conta();
     for (int i = n; i <= c; ++i) {
         for (int r = 0; r < ArchivioEstr::Righe; ++r)

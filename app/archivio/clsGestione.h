@@ -16,15 +16,24 @@ public:
     // cannot be read whole ends the operation with the reason: no draw is shown, and nothing is written over a
     // file whose content is unknown. The window decides the message of a failure.
 
+    // A write goes ahead only while the file is what the window last read (FormEstrazione::archivioLetto) and,
+    // up to the moment it replaces the file, what the write itself read: a window that shows a draw another
+    // program has since moved or changed would otherwise put it back over another draw. After a write the window
+    // holds what was written.
+
     // Without n appends the window's draw after the last one, dated by its date picker (today when empty);
     // with n overwrites slot n with the window's numbers, keeping the date shown. Nothing is written when
-    // the draw is refused or the file cannot be read or written.
+    // the draw is refused, the archive has changed since the window read it, or the file cannot be read or written.
     Esito<void> salva(FormEstrazione& w, std::optional<int> n = std::nullopt);
     // Shows slot n: index, date text, 55 numbers (lifting the cells' mask). The window is left as it was when
     // the archive cannot be read.
     Esito<void> Visualizza(FormEstrazione& w, int n);
-    // Deletes draw n, moving the later ones down, then shows the draw now at slot n.
+    // Deletes draw n, moving the later ones down, then shows the draw now at slot n. Nothing changes when the
+    // archive has changed since the window read it.
     Esito<void> cancella(FormEstrazione& w, qint16 n);
+    // The archive file no longer holds what the window last read: a refused write was refused for that, and the
+    // window is out of date. False for a window that keeps nothing or when the file cannot be read.
+    static bool cambiato(const FormEstrazione& w);
     // Finds the first draw on or after the date within the archive's order, shows it and moves the scroll bar
     // to it. Not found: the message "Inserisci una data corretta" is returned and the window is unchanged.
     Esito<void> Trova(FormEstrazione& w, int giorno, int mese, int secolo, int anno);
@@ -44,7 +53,9 @@ public:
     static std::optional<int> cercaMese(const ArchivioEstr& a, int mese, int secolo, int anno);
 
 private:
-    // Shows slot n of the archive a (nothing outside 1..15000).
+    // The window read something other than a.
+    static bool superato(const FormEstrazione& w, const ArchivioEstr& a);
+    // Shows slot n of the archive a (nothing outside 1..15000) and keeps a as what the window read.
     static void mostra(FormEstrazione& w, const ArchivioEstr& a, int n);
 
     // The measures of the pair table for draw n of the archive: the cyclometric distance, the mathematical

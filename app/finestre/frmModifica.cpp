@@ -18,6 +18,7 @@ namespace {
 const QString Attenzione = QStringLiteral("Attenzione");
 const QString DomandaModifica = QStringLiteral("Sei sicuro di voler modificare l'estrazione corrente");
 const QString DomandaCancella = QStringLiteral("Sei sicuro di voler cancellare l'estrazione selezionata");
+const QString MsgRiletto = QStringLiteral("\nLa finestra mostra ora l'archivio com'è adesso.");
 } // namespace
 
 frmModifica::frmModifica(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral("frmModifica")) {
@@ -80,7 +81,7 @@ void frmModifica::btnSalva_Click() {
         return;
     const Esito<void> esito = clsGestione().salva(*this, m_EstrVis);
     if (!esito.ok())
-        MsgBox(esito.errore(), vb::vbExclamation, Attenzione, this);
+        rifiutato(esito);
 }
 
 void frmModifica::btnCancella_Click() {
@@ -88,11 +89,24 @@ void frmModifica::btnCancella_Click() {
         return;
     const Esito<void> esito = clsGestione().cancella(*this, qint16(lblnestr->text().toInt()));
     if (!esito.ok()) {
-        MsgBox(esito.errore(), vb::vbExclamation, Attenzione, this);
+        rifiutato(esito);
         return;
     }
     // Reopened fresh: its activation goes to the new last draw.
     ControlliFinestra::ricarica(this);
+}
+
+void frmModifica::rifiutato(const Esito<void>& esito) {
+    // Any other refusal leaves the window as it is, the numbers the user typed included.
+    const bool cambiato = clsGestione::cambiato(*this);
+    MsgBox(cambiato ? esito.errore() + MsgRiletto : esito.errore(), vb::vbExclamation, Attenzione, this);
+    if (!cambiato)
+        return;
+    // A value beyond the new maximum comes down to it, and its change shows that draw; the draw at the value is
+    // shown again all the same, since the value may not have moved.
+    VScroll1->setMaximum(contaEstrazioni() + 1);
+    m_EstrVis = estrazioneDi(VScroll1->value());
+    visualizza(m_EstrVis);
 }
 
 void frmModifica::btnTrova_Click() {

@@ -27,6 +27,11 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // Tells why a save or a delete was refused. When the archive has changed since the window read it, the window
+    // then shows the archive as it is now: the browser's range from the new count, and the draw now at the index
+    // shown (or the last one, when the archive has become shorter).
+    void rifiutato(const Esito<void>& esito);
+
     xpcmdbutton* btnSalva = nullptr;
     xpcmdbutton* btnCancella = nullptr;
     xpcmdbutton* btnTrova = nullptr;

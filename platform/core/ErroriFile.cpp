@@ -2,9 +2,12 @@
 #include "platform/core/ErroriFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +55,22 @@ QString motivoErroreFile(const QFileDevice& file) {
     return motivoErrno(0);
 }
 
+std::optional<QString> motivoNonScrivibile(const QString& path) {
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+        return std::nullopt;
+    return motivoErrno(errno);
+}
+
+std::optional<QString> motivoCollegamentoRotto(const QString& path) {
+    const QByteArray p = QFile::encodeName(path);
+    struct stat voce {};
+    if (::lstat(p.constData(), &voce) != 0 || !S_ISLNK(voce.st_mode) || ::stat(p.constData(), &voce) == 0)
+        return std::nullopt;
+    if (errno == ENOENT)
+        return QStringLiteral("il collegamento simbolico rimanda a un file che non esiste");
+    return motivoErrno(errno);
+}
+
 Esito<void> creaCartella(const QString& path) {
     if (QDir().mkpath(path))
         return {};
@@ -65,8 +84,8 @@ Esito<void> creaCartella(const QString& path) {
         perche = parte.absoluteFilePath() == voluta
                      ? QStringLiteral("al suo posto c'è un file")
                      : QStringLiteral("al posto della cartella %1 c'è un file").arg(parte.fileName());
-    else if (parte.exists() && !parte.isWritable())
-        perche = motivoErrno(EACCES);
+    else if (const auto chiusa = parte.exists() ? motivoNonScrivibile(parte.absoluteFilePath()) : std::nullopt)
+        perche = *chiusa;
     else
         perche = motivoErrno(0);
     return Fallimento{perche};

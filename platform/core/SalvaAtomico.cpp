@@ -31,13 +31,19 @@ Esito<void> annulla(QSaveFile& file, const QString& motivo) {
 
 } // namespace
 
-Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda) {
-    // Qt refuses these two before asking the system, and says so only in English.
+Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda,
+                             const std::function<Esito<void>()>& primaDiSostituire) {
+    // QSaveFile follows a chain of links to the file it leads to; a chain it cannot follow, it would replace.
+    if (const auto rotto = motivoCollegamentoRotto(path))
+        return Fallimento{*rotto};
+    // Qt refuses these two before asking the system, and says so only in English. Why a file may not be written
+    // (its permissions, a read-only disk) only the system can tell.
     const QFileInfo info(path);
     if (info.isDir())
         return Fallimento{motivoErrno(EISDIR)};
-    if (info.exists() && !info.isWritable())
-        return Fallimento{motivoErrno(EACCES)};
+    if (info.exists())
+        if (const auto chiuso = motivoNonScrivibile(path))
+            return Fallimento{*chiuso};
 
     QFile vecchio(path);
     const bool copiaCoda = coda == CodaFile::Mantieni && info.size() > data.size();
@@ -62,6 +68,9 @@ Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFi
                 return annulla(file, motivoErroreFile(file));
         }
     }
+    if (primaDiSostituire)
+        if (Esito<void> pronto = primaDiSostituire(); !pronto.ok())
+            return annulla(file, pronto.errore());
     if (!file.commit())
         return Fallimento{motivoErroreFile(file)};
     return {};

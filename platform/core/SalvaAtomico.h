@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // What a write does with the old file's bytes beyond the length of the new data.
 enum class CodaFile {
@@ -16,4 +17,10 @@ enum class CodaFile {
 // across in blocks, so that a file of any length costs little memory. A failure at any step (folder not
 // writable, short write, disk full, the old file unreadable) leaves the previous file untouched and fails with
 // the reason alone (ErroriFile.h), for the caller to name the file its own way.
-Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda = CodaFile::Scarta);
+// A symbolic link at path stays as it is and the file it leads to is written; a link that cannot be followed is
+// refused, never replaced by a file of its own.
+// `primaDiSostituire`, when given, runs once the new content is complete and just before it takes the old file's
+// place; its failure is the write's failure and leaves the old file as it was. A caller uses it to make sure that
+// the file still holds what it read, so that a change made meanwhile by another program is not written over.
+Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda = CodaFile::Scarta,
+                             const std::function<Esito<void>()>& primaDiSostituire = {});

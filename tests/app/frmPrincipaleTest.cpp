@@ -1,8 +1,10 @@
 // The main frame: menus, toolbar, shared settings, child windows and the stop.
 #include "app/frmPrincipale.h"
+#include "app/Finestre.h"
 #include "app/frmInfo.h"
 #include "app/frmSplash.h"
 #include "platform/core/Twips.h"
+#include "platform/finestre/MessageBox.h"
 #include "tests/support/CartellaTemporanea.h"
 
 #include <QAction>
@@ -223,6 +225,21 @@ TEST_F(frmPrincipaleTest, ClosingTheFrameUnloadsChildrenAndDeletesEsiti) {
     auto again = std::make_unique<frmPrincipale>();
     again->show();
     EXPECT_TRUE(again->close());
+}
+
+// The start takes the program folder; a second start on the same folder is told that the program is open, and gets
+// nothing to go on with.
+TEST_F(frmPrincipaleTest, ASecondStartOnTheSameFolderIsToldTheProgramIsOpen) {
+    const std::unique_ptr<IstanzaUnica> prima = prendiCartellaProgramma();
+    ASSERT_NE(prima, nullptr);
+    EXPECT_TRUE(DialogSeam::mostrati().isEmpty());
+
+    EXPECT_EQ(prendiCartellaProgramma(), nullptr);
+    ASSERT_EQ(DialogSeam::mostrati().size(), 1);
+    EXPECT_EQ(DialogSeam::mostrati()[0].prompt,
+              QStringLiteral("Quorvane Previsioni è già aperto.\nUsa la finestra del programma già aperta."));
+    EXPECT_EQ(DialogSeam::mostrati()[0].titolo, QStringLiteral("Attenzione"));
+    EXPECT_EQ(DialogSeam::mostrati()[0].stile, vb::vbExclamation);
 }
 
 TEST_F(frmPrincipaleTest, SplashGivesWayToTheFrameOnAKeyOrTheTimer) {

@@ -65,3 +65,47 @@ void ClientX::daiFuoco(WId finestra) {
     // A round trip: the focus has moved when the reply comes.
     std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
 }
+
+QList<ClientX::Finestra> ClientX::finestre() const {
+    QList<Finestra> elenco;
+    if (!m_c)
+        return elenco;
+    xcb_screen_t* schermo = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data;
+    xcb_query_tree_reply_t* albero = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, schermo->root), nullptr);
+    if (!albero)
+        return elenco;
+    const xcb_window_t* figli = xcb_query_tree_children(albero);
+    for (int i = 0; i < xcb_query_tree_children_length(albero); ++i) {
+        xcb_get_window_attributes_reply_t* attributi =
+            xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, figli[i]), nullptr);
+        const bool mostrata = attributi && attributi->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributi);
+        if (!mostrata)
+            continue;
+        Finestra f;
+        f.id = figli[i];
+        f.titolo = titolo(f.id).value_or(QString());
+        xcb_get_property_reply_t* pid = xcb_get_property_reply(
+            m_c, xcb_get_property(m_c, 0, figli[i], atomo("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        if (pid && xcb_get_property_value_length(pid) == 4)
+            f.pid = *static_cast<const uint32_t*>(xcb_get_property_value(pid));
+        std::free(pid);
+        elenco << f;
+    }
+    std::free(albero);
+    return elenco;
+}
+
+void ClientX::chiudi(WId finestra) {
+    if (!m_c)
+        return;
+    xcb_client_message_event_t evento{};
+    evento.response_type = XCB_CLIENT_MESSAGE;
+    evento.format = 32;
+    evento.window = xcb_window_t(finestra);
+    evento.type = atomo("WM_PROTOCOLS");
+    evento.data.data32[0] = atomo("WM_DELETE_WINDOW");
+    evento.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(m_c, 0, xcb_window_t(finestra), XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&evento));
+    xcb_flush(m_c);
+}

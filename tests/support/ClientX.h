@@ -2,6 +2,7 @@
 // of its own that takes the focus away from the program, as another program does.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -22,6 +23,17 @@ public:
     std::optional<QString> proprieta(WId finestra, const char* nome) const;
     // The title the window manager shows: _NET_WM_NAME.
     std::optional<QString> titolo(WId finestra) const { return proprieta(finestra, "_NET_WM_NAME"); }
+
+    // A window on the screen as a window manager sees it: the process that made it and its title.
+    struct Finestra {
+        WId id = 0;
+        qint64 pid = 0; // 0 when the window does not say
+        QString titolo;
+    };
+    // The top-level windows shown on the screen (the server runs no window manager: they are the root's children).
+    QList<Finestra> finestre() const;
+    // Asks the window to close, as a window manager does when the user clicks its close box.
+    void chiudi(WId finestra);
 
     // Maps this client's own window and gives it the input focus.
     void prendiFuoco();

@@ -23,6 +23,8 @@ public:
     void setVScroll1Max(int v) override { scrollMax = v; }
     void setVScroll1Value(int v) override { scrollValue = v; }
     std::optional<QDate> mcdatecombo1Value() const override { return data; }
+    void setArchivioLetto(const QByteArray& a) override { archivioLettoBytes = a; }
+    std::optional<QByteArray> archivioLetto() const override { return archivioLettoBytes; }
 
     // Fills the 55 cells: wheel w position p gets base + 5 (w - 1) + p, kept within 1..90.
     void riempi(int base) {
@@ -35,4 +37,5 @@ public:
     bool griglia = true;
     int scrollMax = -1, scrollValue = -1;
     std::optional<QDate> data;
+    std::optional<QByteArray> archivioLettoBytes;
 };

@@ -25,6 +25,8 @@ public:
     void setTxtestrText(int k, const QString& t) override { m_griglia->setTesto(k, t); }
     void setVScroll1Max(int v) override;
     void setVScroll1Value(int v) override;
+    void setArchivioLetto(const QByteArray& a) override { m_archivioLetto = a; }
+    std::optional<QByteArray> archivioLetto() const override { return m_archivioLetto; }
 
     // The draw count for the browser; 0 when the archive cannot be read, which the window tells once.
     int contaEstrazioni();
@@ -59,4 +61,5 @@ protected:
 
 private:
     AvvisoArchivio m_avvisoArchivio;
+    std::optional<QByteArray> m_archivioLetto;
 };

@@ -1,6 +1,7 @@
 // Archive file layout and the store's operations, the sums-and-distances table among them.
 #include "app/archivio/clsGestione.h"
 #include "tests/support/CartellaTemporanea.h"
+#include "tests/support/DiscoSolaLettura.h"
 #include "tests/support/FintaFinestra.h"
 #include "tests/support/LimiteFile.h"
 #include "tests/support/SenzaPrivilegi.h"
@@ -227,6 +228,10 @@ TEST_F(clsGestioneTest, AnArchiveThatExistsButCannotBeOpenedOrReadIsAnError) {
          QStringLiteral("errore di lettura o scrittura sul disco")},
         {"pipe", [](const QString& p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
          QStringLiteral("non è un file ordinario")},
+        {"link to itself", [](const QString& p) { return QFile::link(QStringLiteral("archivion71.dat"), p); },
+         QStringLiteral("il collegamento simbolico rimanda a se stesso")},
+        {"link to nothing", [](const QString& p) { return QFile::link(QStringLiteral("manca.dat"), p); },
+         QStringLiteral("il collegamento simbolico rimanda a un file che non esiste")},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.cosa);
@@ -257,6 +262,122 @@ TEST_F(clsGestioneTest, AnArchiveThatExistsButCannotBeOpenedOrReadIsAnError) {
                   QStringList{QStringLiteral("archivion71.dat")})
             << "nothing written beside it";
     }
+}
+
+// A link to an archive kept elsewhere is the archive: read through it, written through it, left a link.
+TEST_F(clsGestioneTest, ALinkToTheArchiveIsReadAndWrittenThrough) {
+    aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3)});
+    QDir().mkpath(percorso("altrove"));
+    ASSERT_TRUE(QFile::rename(archivio(), percorso("altrove/vero.dat")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("altrove/vero.dat"), archivio()));
+
+    EXPECT_EQ(ArchivioEstr::carica().valore().conta(), 2);
+    aggiungi({QDate(2002, 1, 5)});
+    FintaFinestra w;
+    ASSERT_TRUE(clsGestione().cancella(w, 1).ok());
+    EXPECT_TRUE(QFileInfo(archivio()).isSymLink());
+    const ArchivioEstr vero = ArchivioEstr::daFile(percorso("altrove/vero.dat")).valore();
+    EXPECT_EQ(vero.conta(), 2);
+    EXPECT_EQ(vero.testoData(2), QStringLiteral("5/1/2002"));
+}
+
+// A link into a folder the user may not enter hides an archive that is there: it is no empty archive.
+TEST_F(clsGestioneTest, ALinkIntoAFolderThatMayNotBeEnteredIsAnError) {
+    aggiungi({QDate(2002, 1, 1)});
+    QDir().mkpath(percorso("chiusa"));
+    ASSERT_TRUE(QFile::rename(archivio(), percorso("chiusa/vero.dat")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("chiusa/vero.dat"), archivio()));
+    const QByteArray prima = leggi("chiusa/vero.dat");
+    ASSERT_TRUE(SenzaPrivilegi::affida(m_dir.path(), 0700));
+    ASSERT_TRUE(SenzaPrivilegi::affida(percorso("chiusa"), 0));
+
+    const int fine = SenzaPrivilegi::esegui([&] {
+        const QString motivo = QStringLiteral("Impossibile leggere l'archivio archivion71.dat: permesso negato.");
+        FintaFinestra w;
+        w.data = QDate(2002, 1, 8);
+        w.riempi(5);
+        return (clsGestione().Visualizza(w, 1).errore() == motivo && w.lbldataestrTesto.isEmpty() ? 0 : 1) |
+               (clsGestione().salva(w).errore() == motivo + QStringLiteral("\nL'estrazione non è stata salvata.") ? 0
+                                                                                                                  : 2);
+    });
+    ASSERT_TRUE(SenzaPrivilegi::affida(percorso("chiusa"), 0700));
+    EXPECT_EQ(fine, 0) << "1: shown as a draw, 2: saved";
+    EXPECT_TRUE(QFileInfo(archivio()).isSymLink());
+    EXPECT_EQ(leggi("chiusa/vero.dat"), prima);
+}
+
+// Window B shows draw 4; meanwhile A deletes draw 2, so that slot 4 holds another draw. B's save and delete would
+// put its stale draw over that one, or delete it: both are refused until B reads the archive again.
+TEST_F(clsGestioneTest, AWindowThatReadTheArchiveBeforeAnotherChangedItWritesNothing) {
+    aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3), QDate(2002, 1, 5), QDate(2002, 1, 8), QDate(2002, 1, 10)});
+    FintaFinestra b;
+    ASSERT_TRUE(clsGestione().Visualizza(b, 4).ok());
+    EXPECT_FALSE(clsGestione::cambiato(b));
+    FintaFinestra a;
+    ASSERT_TRUE(clsGestione().cancella(a, 2).ok());
+    const QByteArray dopoA = leggi("archivion71.dat");
+
+    b.testi[0] = QStringLiteral("77");
+    EXPECT_TRUE(clsGestione::cambiato(b));
+    EXPECT_EQ(clsGestione().salva(b, 4).errore(),
+              QStringLiteral("L'archivio archivion71.dat è cambiato dopo che questa finestra lo ha letto: "
+                             "l'estrazione non è stata salvata."));
+    EXPECT_EQ(clsGestione().cancella(b, 4).errore(),
+              QStringLiteral("L'archivio archivion71.dat è cambiato dopo che questa finestra lo ha letto: "
+                             "l'estrazione non è stata cancellata."));
+    EXPECT_EQ(leggi("archivion71.dat"), dopoA);
+
+    // Read again, B writes; and again, since it holds what it wrote.
+    ASSERT_TRUE(clsGestione().Visualizza(b, 4).ok());
+    EXPECT_FALSE(clsGestione::cambiato(b));
+    b.testi[0] = QStringLiteral("77");
+    ASSERT_TRUE(clsGestione().salva(b, 4).ok());
+    b.testi[1] = QStringLiteral("78");
+    ASSERT_TRUE(clsGestione().salva(b, 4).ok());
+    const ArchivioEstr ora = ArchivioEstr::carica().valore();
+    EXPECT_EQ(ora.conta(), 4);
+    EXPECT_EQ(ora.testoData(4), QStringLiteral("10/1/2002")) << "the draw now at slot 4 keeps its date";
+    EXPECT_EQ(ora.byte(4, 1, 1), 77);
+    EXPECT_EQ(ora.byte(4, 1, 2), 78);
+}
+
+// Two appends at once, in two programs: each read the archive of two draws; the one that writes second would put
+// its draw over the other's. The file is looked at again just before it is replaced.
+TEST_F(clsGestioneTest, AWriteIsCalledOffWhenTheFileChangedAfterTheWriteReadIt) {
+    aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3)});
+    Esito<ArchivioEstr> lettoPrima = ArchivioEstr::carica();
+    ASSERT_TRUE(lettoPrima.ok());
+    aggiungi({QDate(2002, 1, 5)});
+    const QByteArray dopoAltro = leggi("archivion71.dat");
+
+    ArchivioEstr& mio = lettoPrima.valore();
+    mio.setByte(3, 0, 1, 8);
+    EXPECT_EQ(mio.scrivi().errore(), QStringLiteral("un altro programma lo ha cambiato nel frattempo"));
+    EXPECT_EQ(leggi("archivion71.dat"), dopoAltro);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"archivion71.dat"});
+}
+
+// On a read-only disk the message names the disk, and nothing changes.
+TEST_F(clsGestioneTest, AWriteOnAReadOnlyDiskSaysSo) {
+    aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3)});
+    const QByteArray prima = leggi("archivion71.dat");
+    const int fine = DiscoSolaLettura::esegui(
+        m_dir.path(),
+        [&] {
+            QFile f(archivio());
+            return f.open(QIODevice::WriteOnly) && f.write(prima) == prima.size();
+        },
+        [&] {
+            FintaFinestra w;
+            w.data = QDate(2002, 1, 8);
+            w.riempi(5);
+            const QString atteso = QStringLiteral("Impossibile scrivere l'archivio archivion71.dat: il disco è di "
+                                                  "sola lettura.\nL'archivio non è stato modificato.");
+            return clsGestione().salva(w).errore() == atteso && leggi("archivion71.dat") == prima ? 0 : 1;
+        });
+    if (fine == DiscoSolaLettura::NonDisponibile)
+        GTEST_SKIP() << "the system allows no read-only disk of the test's own";
+    EXPECT_EQ(fine, 0);
 }
 
 TEST_F(clsGestioneTest, OnlyTheFirst900000BytesOfAVeryLongArchiveAreRead) {

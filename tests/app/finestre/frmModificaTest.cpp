@@ -1,12 +1,14 @@
 // The draw editing window: browsing by the scroll rule, overwrite, delete and the find dialog.
 #include "app/finestre/frmModifica.h"
 #include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/clsGestione.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/MessageBox.h"
 #include "platform/finestre/NumberCell.h"
 #include "skin/xpcmdbutton.h"
 #include "tests/support/ArchivioGiornaliero.h"
 #include "tests/support/ConCornice.h"
+#include "tests/support/FintaFinestra.h"
 #include "tests/support/StampaQt.h"
 
 #include <QAction>
@@ -256,6 +258,62 @@ TEST_F(frmModificaTest, DeleteMovesTheLaterDrawsDownAndReopensOnTheNewLastDraw) 
         EXPECT_EQ(nestr(), QStringLiteral("4"));
         EXPECT_EQ(dataestr(), dopo.testoData(4));
     }
+}
+
+// Another program changes the archive while the window shows a draw: the window writes nothing over it, says so,
+// and shows the archive as it now is, where a save goes through again.
+TEST_F(frmModificaTest, AWriteOverAnArchiveChangedMeanwhileIsRefusedAndTheWindowReadsItAgain) {
+    creaArchivio(5);
+    apri();
+    scroll()->setValue(5); // draw 4
+    const auto altroProgramma = [this](qint16 cancellata) {
+        FintaFinestra altra;
+        ASSERT_TRUE(clsGestione().cancella(altra, cancellata).ok());
+    };
+    const auto mostraOra = [this](int s) {
+        const ArchivioEstr ora = ArchivioEstr::carica().valore();
+        EXPECT_EQ(nestr(), QString::number(s));
+        EXPECT_EQ(dataestr(), ora.testoData(s));
+        EXPECT_EQ(w->txtestrText(0), QString::number(ora.byte(s, 1, 1)));
+        EXPECT_EQ(w->EstrVis(), s);
+        EXPECT_EQ(scroll()->maximum(), ora.conta() + 1);
+    };
+    const QString cambiato = QStringLiteral("L'archivio archivion71.dat è cambiato dopo che questa finestra lo ha "
+                                            "letto: l'estrazione non è stata %1.\nLa finestra mostra ora "
+                                            "l'archivio com'è adesso.");
+
+    // Draw 2 goes: slot 4 now holds the old draw 5, which the save would have overwritten with the old draw 4.
+    altroProgramma(2);
+    QByteArray dopo = leggi("archivion71.dat");
+    w->griglia().txtestr(0)->setText("77");
+    DialogSeam::rispondi(vb::vbYes);
+    clic("btnSalva");
+    EXPECT_EQ(DialogSeam::messaggi(),
+              (QStringList{QStringLiteral("Sei sicuro di voler modificare l'estrazione corrente"),
+                           cambiato.arg(QStringLiteral("salvata"))}));
+    EXPECT_EQ(DialogSeam::mostrati()[1].stile, vb::vbExclamation);
+    EXPECT_EQ(leggi("archivion71.dat"), dopo);
+    mostraOra(4);
+
+    // Draw 1 goes too: the window's draw 4 is past the end now, and it comes to the last draw.
+    altroProgramma(1);
+    dopo = leggi("archivion71.dat");
+    DialogSeam::azzera();
+    DialogSeam::rispondi(vb::vbYes);
+    clic("btnCancella");
+    EXPECT_EQ(DialogSeam::messaggi(),
+              (QStringList{QStringLiteral("Sei sicuro di voler cancellare l'estrazione selezionata"),
+                           cambiato.arg(QStringLiteral("cancellata"))}));
+    EXPECT_EQ(leggi("archivion71.dat"), dopo);
+    EXPECT_EQ(frame->figlio<frmModifica>(), w.data());
+    mostraOra(3);
+
+    w->griglia().txtestr(0)->setText("77");
+    DialogSeam::azzera();
+    DialogSeam::rispondi(vb::vbYes);
+    clic("btnSalva");
+    EXPECT_EQ(DialogSeam::mostrati().size(), 1);
+    EXPECT_EQ(ArchivioEstr::carica().valore().byte(3, 1, 1), 77);
 }
 
 TEST_F(frmModificaTest, FindByNumberOrDate) {

@@ -1,14 +1,17 @@
 // Atomic whole-file writes: success replaces, any failure leaves the old file as it was.
 #include "platform/core/SalvaAtomico.h"
 #include "platform/core/ErroriFile.h"
+#include "tests/support/DiscoSolaLettura.h"
 #include "tests/support/LimiteFile.h"
 #include "tests/support/SenzaPrivilegi.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 QByteArray leggi(const QString& p) {
@@ -94,4 +97,92 @@ TEST(SalvaAtomicoTest, SmallWriteThatFailsWhenFlushedLeavesOldFile) {
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.errore(), motivoErrno(EFBIG));
     EXPECT_EQ(leggi(p), old);
+}
+
+// On a read-only disk the reason is the disk, not the permissions: the file and its folder are writable by mode,
+// and root too is turned away.
+TEST(SalvaAtomicoTest, AReadOnlyDiskIsNamedAsTheReason) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("a.dat");
+    const int fine = DiscoSolaLettura::esegui(
+        dir.path(), [&] { return scriviFileIntero(p, "old").ok() && QFile::setPermissions(p, QFile::WriteOwner); },
+        [&] {
+            const QString sola = motivoErrno(EROFS);
+            return (scriviFileIntero(p, "new").errore() == sola ? 0 : 1) |
+                   (scriviFileIntero(dir.filePath("nuovo.dat"), "new").errore() == sola ? 0 : 2) |
+                   (creaCartella(dir.filePath("Metodi")).errore() == sola ? 0 : 4) | (leggi(p) == "old" ? 0 : 8);
+        });
+    if (fine == DiscoSolaLettura::NonDisponibile)
+        GTEST_SKIP() << "the system allows no read-only disk of the test's own";
+    EXPECT_EQ(fine, 0) << "1: an existing file, 2: a new file, 4: a new folder, 8: the old file changed";
+}
+
+// A link stays a link: the file it leads to is written. One that leads nowhere, back to itself or out of reach is
+// refused and left as it is, never replaced by a file of its own.
+TEST(SalvaAtomicoTest, WritesGoThroughASymbolicLinkOrLeaveItAlone) {
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("dati"));
+    const QString vero = dir.filePath("dati/vero.dat");
+    ASSERT_TRUE(scriviFileIntero(vero, "old").ok());
+    ASSERT_TRUE(QFile::link(vero, dir.filePath("primo.dat")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("primo.dat"), dir.filePath("catena.dat")));
+    for (const char* nome : {"primo.dat", "catena.dat"}) {
+        SCOPED_TRACE(nome);
+        const QByteArray nuovo = QByteArray("new ") + nome;
+        ASSERT_TRUE(scriviFileIntero(dir.filePath(nome), nuovo, CodaFile::Mantieni).ok());
+        EXPECT_TRUE(QFileInfo(dir.filePath(nome)).isSymLink());
+        EXPECT_EQ(leggi(vero), nuovo);
+    }
+
+    const struct {
+        const char* nome;
+        QString destinazione;
+        QString motivo;
+    } casi[] = {
+        {"se-stesso.dat", QStringLiteral("se-stesso.dat"), motivoErrno(ELOOP)},
+        {"giro.dat", QStringLiteral("giro2.dat"), motivoErrno(ELOOP)},
+        {"giro2.dat", QStringLiteral("giro.dat"), motivoErrno(ELOOP)},
+        {"sospeso.dat", QStringLiteral("manca/vero.dat"),
+         QStringLiteral("il collegamento simbolico rimanda a un file che non esiste")},
+    };
+    for (const auto& c : casi)
+        ASSERT_TRUE(QFile::link(c.destinazione, dir.filePath(c.nome)));
+    const QStringList prima = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(scriviFileIntero(dir.filePath(c.nome), "x").errore(), c.motivo);
+        EXPECT_EQ(QFileInfo(dir.filePath(c.nome)).symLinkTarget(), QFileInfo(dir.filePath(c.destinazione)).filePath());
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), prima);
+
+    // A link into a folder the user may not enter.
+    ASSERT_TRUE(QFile::link(vero, dir.filePath("chiuso.dat")));
+    ASSERT_TRUE(SenzaPrivilegi::affida(dir.path(), 0700));
+    const QByteArray dati = QFile::encodeName(dir.filePath("dati"));
+    ASSERT_EQ(::chmod(dati.constData(), 0), 0);
+    const int fine = SenzaPrivilegi::esegui(
+        [&] { return scriviFileIntero(dir.filePath("chiuso.dat"), "x").errore() == motivoErrno(EACCES) ? 0 : 1; });
+    ASSERT_EQ(::chmod(dati.constData(), 0700), 0);
+    EXPECT_EQ(fine, 0);
+    EXPECT_TRUE(QFileInfo(dir.filePath("chiuso.dat")).isSymLink());
+    EXPECT_EQ(leggi(vero), "new catena.dat");
+}
+
+// The last look before the new file takes the old one's place can still call the write off.
+TEST(SalvaAtomicoTest, ACheckJustBeforeReplacingCanCallTheWriteOff) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("a.dat");
+    ASSERT_TRUE(scriviFileIntero(p, "old").ok());
+    int controlli = 0;
+    const Esito<void> r = scriviFileIntero(p, "new", CodaFile::Scarta, [&]() -> Esito<void> {
+        ++controlli;
+        return Fallimento{QStringLiteral("cambiato")};
+    });
+    EXPECT_EQ(r.errore(), QStringLiteral("cambiato"));
+    EXPECT_EQ(controlli, 1);
+    EXPECT_EQ(leggi(p), "old");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+
+    EXPECT_TRUE(scriviFileIntero(p, "new", CodaFile::Scarta, [] { return Esito<void>(); }).ok());
+    EXPECT_EQ(leggi(p), "new");
 }
