@@ -6,6 +6,7 @@
 #include "forecasts/finestre/frmInsPrev.h"
 #include "forecasts/finestre/frmStatistica.h"
 #include "platform/core/Twips.h"
+#include "platform/finestre/PulsanteToolbar.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -28,12 +29,12 @@ std::function<void(frmPrincipale*)>& aggiornamento() {
     return f;
 }
 
-struct PulsanteToolbar {
+struct VoceToolbar {
     const char* key;
     const char* tooltip;
     int metodo; // for drop-down buttons, the digit of their item keys; -1 for plain buttons
 };
-const PulsanteToolbar Pulsanti[] = {
+const VoceToolbar Pulsanti[] = {
     {"Insert", "Inserisci Estrazione", -1},
     {"Modify", "Modifica Estrazione", -1},
     {"Morvek", "Quorvane Previsione", -1},
@@ -208,9 +209,9 @@ void frmPrincipale::creaToolbar() {
     m_toolbar->setFixedHeight(Twips::px(360));
     addToolBar(Qt::TopToolBarArea, m_toolbar);
 
-    for (const PulsanteToolbar& p : Pulsanti) {
+    for (const VoceToolbar& p : Pulsanti) {
         const QString key = QString::fromLatin1(p.key);
-        auto* b = new QToolButton(m_toolbar);
+        auto* b = new PulsanteToolbar(m_toolbar);
         b->setObjectName(key);
         b->setProperty("Key", key);
         b->setToolTip(QString::fromUtf8(p.tooltip));
@@ -235,6 +236,9 @@ void frmPrincipale::creaToolbar() {
             b->setPopupMode(QToolButton::MenuButtonPopup);
         }
         m_toolbar->addWidget(b);
+        // With no child window left the focus comes back to the first button, where the keys go on from.
+        if (key == QLatin1String("Insert"))
+            setFuocoSenzaFigli(b);
         if (key == QLatin1String("Modify") || key == QLatin1String("Morvek1") || key == QLatin1String("Morvek9"))
             m_toolbar->addSeparator();
     }

@@ -3,9 +3,11 @@
 
 #include "platform/core/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)) {
     m_area->setObjectName(QStringLiteral("mdiArea"));
@@ -78,7 +80,34 @@ ChildWindow* MdiFrame::mostraFiglio(const QString& nome, const std::function<Chi
         return nullptr;
     w->m_sub->show();
     m_area->setActiveSubWindow(w->m_sub);
+    // Qt gives the new window's focus by the order of its controls, shown or not: a window that shows its controls
+    // when it is activated would keep the focus on a hidden one, or on its frame.
+    QWidget* fuoco = QApplication::focusWidget();
+    const bool perso = fuoco ? fuoco == w->m_sub || (w->isAncestorOf(fuoco) && !fuoco->isVisible()) : isActiveWindow();
+    if (caricata && !w->m_unloaded && perso)
+        w->prendiFuoco();
     return w;
+}
+
+void MdiFrame::riprendiFuoco() {
+    // A window opened meanwhile, a box or another program keep the focus they have.
+    if (!isVisible() || !isActiveWindow())
+        return;
+    QWidget* fuoco = QApplication::focusWidget();
+    if (fuoco && fuoco->isVisible() && fuoco != this && fuoco != m_area && fuoco != m_area->viewport())
+        return;
+    QList<QMdiSubWindow*> ordine = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    if (QMdiSubWindow* attiva = m_area->activeSubWindow())
+        ordine.append(attiva); // the one Qt made active comes first
+    for (auto it = ordine.crbegin(); it != ordine.crend(); ++it)
+        for (ChildWindow* w : figli())
+            if (w->m_sub == *it && w->m_sub->isVisible()) {
+                m_area->setActiveSubWindow(w->m_sub);
+                w->prendiFuoco();
+                return;
+            }
+    (m_fuocoSenzaFigli && m_fuocoSenzaFigli->isVisible() ? m_fuocoSenzaFigli.data() : this)
+        ->setFocus(Qt::OtherFocusReason);
 }
 
 void MdiFrame::aggiungi(ChildWindow* w) {
@@ -114,8 +143,28 @@ void ChildWindow::convenzione(int width, int height, int topOffset, int leftOffs
         m_frame->chiudiFigli(this);
     QWidget* target = m_sub ? static_cast<QWidget*>(m_sub) : this;
     target->resize(Twips::px(width), Twips::px(height));
+    // The offsets count from the client area's own corner: added to where the frame stands on the screen they would
+    // push the window out of view as soon as the window manager puts the frame anywhere but the screen's corner.
     if (m_frame)
-        target->move(Twips::px(m_frame->Left() + leftOffset), Twips::px(m_frame->Top() + topOffset));
+        target->move(Twips::px(leftOffset), Twips::px(topOffset));
+}
+
+void ChildWindow::prendiFuoco() {
+    auto prende = [this](QWidget* c) {
+        return c && c != this && isAncestorOf(c) && c->isVisible() && c->isEnabled() &&
+               (c->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* scelto = focusWidget();
+    if (!prende(scelto)) {
+        scelto = nullptr;
+        for (QWidget* c = nextInFocusChain(); c && c != this && !scelto; c = c->nextInFocusChain())
+            if (prende(c))
+                scelto = c;
+    }
+    if (scelto)
+        scelto->setFocus(Qt::OtherFocusReason);
+    else if (m_sub)
+        m_sub->setFocus(Qt::OtherFocusReason);
 }
 
 void ChildWindow::bordoFisso() {
@@ -134,4 +183,7 @@ void ChildWindow::closeEvent(QCloseEvent* e) {
     m_unloaded = true;
     e->accept();
     emit unloaded();
+    // Once Qt has hidden the window and chosen the next active one.
+    if (m_frame)
+        QTimer::singleShot(0, m_frame, [f = m_frame] { f->riprendiFuoco(); });
 }

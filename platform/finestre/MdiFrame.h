@@ -39,14 +39,21 @@ public:
     // crea() makes it, it joins the frame, its Form_Load runs and it is shown.
     ChildWindow* mostraFiglio(const QString& nome, const std::function<ChildWindow*()>& crea);
 
+    // The control that takes the focus when a child window closes and no other is left (the frame when none).
+    void setFuocoSenzaFigli(QWidget* controllo) { m_fuocoSenzaFigli = controllo; }
+
 private:
     friend class ChildWindow;
     void aggiungi(ChildWindow* w);
+    // After a child has closed: a focus that went with it goes to the active child, or with none to the control
+    // set above.
+    void riprendiFuoco();
 
     QMdiArea* m_area = nullptr;
     QList<QPointer<ChildWindow>> m_figli;
     // The child whose Form_Activate ran last.
     QPointer<ChildWindow> m_attivo;
+    QPointer<QWidget> m_fuocoSenzaFigli;
 };
 
 class ChildWindow : public QWidget {
@@ -69,12 +76,16 @@ public:
     void setCaption(const QString& caption);
     QString Caption() const { return windowTitle(); }
 
+    // Gives the focus to the control of this window that had it last, or else to the first one Tab reaches; with
+    // no control to take it, to the window's own frame.
+    void prendiFuoco();
+
 signals:
     void unloaded();
 
 protected:
-    // The child-window convention: close the other children (when asked), take the size, then sit at the
-    // frame's Top and Left plus the offsets, inside the frame's client area. All values in twips.
+    // The child-window convention: close the other children (when asked), take the size, then sit at the offsets
+    // from the top-left corner of the frame's client area, wherever the frame stands. All values in twips.
     void convenzione(int width, int height, int topOffset, int leftOffset, bool chiudiAltri = true);
     // A fixed dialog border at the size the window has now: no minimise and maximise boxes, no resizing.
     void bordoFisso();

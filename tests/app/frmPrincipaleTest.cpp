@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -21,29 +22,38 @@
 namespace {
 int g_loads = 0;
 
-// A stand-in child window that follows the convention with the given table row.
+// A stand-in child window that follows the convention with the given table row, and opens with the focus on its one
+// field.
 class FintaFiglia : public ChildWindow {
 public:
-    FintaFiglia(MdiFrame* f, int w, int h, int top, int left)
-        : ChildWindow(f, QString()), m_w(w), m_h(h), m_t(top), m_l(left) {}
+    FintaFiglia(MdiFrame* f, int w, int h, int top, int left, bool chiudiAltri)
+        : ChildWindow(f, QString()), m_w(w), m_h(h), m_t(top), m_l(left), m_chiudiAltri(chiudiAltri),
+          m_campo(new QLineEdit(this)) {
+        m_campo->setObjectName(QStringLiteral("campo"));
+    }
     void Form_Load() override {
         ++g_loads;
-        convenzione(m_w, m_h, m_t, m_l);
+        convenzione(m_w, m_h, m_t, m_l, m_chiudiAltri);
+        m_campo->setFocus();
     }
     int m_w, m_h, m_t, m_l;
+    bool m_chiudiAltri;
+    QLineEdit* m_campo;
 };
 
 void registraFinte() {
     const struct {
         const char* name;
         int w, h, top, left;
-    } table[] = {{"frmInserisci", 7530, 5475, 500, 1750}, {"frmModifica", 7935, 5475, 500, 1550},
-                 {"frmMetodo", 12660, 6960, 200, 630},    {"frmStatistica", 10395, 7785, 100, 500},
-                 {"frmInsPrev", 12930, 8970, 1000, 2000}, {"frmPrev", 7635, 7125, 1000, 3000},
-                 {"frmVinc", 7635, 7125, 1000, 3000}};
+        bool chiudiAltri;
+    } table[] = {{"frmInserisci", 7530, 5475, 500, 1750, true}, {"frmModifica", 7935, 5475, 500, 1550, true},
+                 {"frmMetodo", 12660, 6960, 200, 630, true},    {"frmStatistica", 10395, 7785, 100, 500, true},
+                 {"frmInsPrev", 12930, 8970, 1000, 2000, true}, {"frmPrev", 7635, 7125, 1000, 3000, true},
+                 {"frmVinc", 7635, 7125, 1000, 3000, true},     {"frmSomdif", 11655, 6630, 500, 50, false}};
     for (const auto& r : table)
-        frmPrincipale::registraFinestra(QString::fromLatin1(r.name),
-                                        [r](frmPrincipale* f) { return new FintaFiglia(f, r.w, r.h, r.top, r.left); });
+        frmPrincipale::registraFinestra(QString::fromLatin1(r.name), [r](frmPrincipale* f) {
+            return new FintaFiglia(f, r.w, r.h, r.top, r.left, r.chiudiAltri);
+        });
     frmPrincipale::registraFinestra("frmInfo", [](frmPrincipale* f) { return new frmInfo(f); });
 }
 } // namespace
@@ -197,17 +207,97 @@ TEST_F(frmPrincipaleTest, DropDownFaceDoesNothingAndInfoClosesEveryChild) {
     EXPECT_DOUBLE_EQ(title->font().pointSizeF(), 21.75);
 }
 
-TEST_F(frmPrincipaleTest, ChildWindowsSitAtTheFramePositionPlusTheirOffsets) {
+// Wherever the frame stands on the screen, a child sits at its offsets from the client area's corner: counted from the
+// screen's corner instead they would push it out of view.
+TEST_F(frmPrincipaleTest, ChildWindowsSitAtTheirOffsetsFromTheClientAreaWhereverTheFrameStands) {
     frame->setTopLeft(1000, 2000);
     QCoreApplication::processEvents();
+    ASSERT_NE(frame->pos(), QPoint(0, 0));
     clickMenu("mnu1Inserisci");
     QMdiSubWindow* sub = frame->figlio("frmInserisci")->subWindow();
-    EXPECT_EQ(sub->pos(), QPoint(Twips::px(3750), Twips::px(1500)));
-    EXPECT_EQ(sub->size(), QSize(Twips::px(7530), Twips::px(5475)));
+    EXPECT_EQ(sub->parentWidget(), frame->area()->viewport());
+    EXPECT_EQ(sub->geometry(), Twips::rect(1750, 500, 7530, 5475));
     clickMenu("mnuInformazioni2");
-    // The frame sits on whole pixels (1995 twips), so the about box lands at 1995 + 3500 twips.
-    EXPECT_EQ(frame->figlio("frmInfo")->subWindow()->geometry(),
-              Twips::rect(frame->Left() + 3500, frame->Top() + 900, 6135, 4965));
+    EXPECT_EQ(frame->figlio("frmInfo")->subWindow()->geometry(), Twips::rect(3500, 900, 6135, 4965));
+}
+
+// The toolbar by keys: Enter presses a plain button as Space does; Space, Enter, Down and Alt+Down open a drop-down
+// button's menu on its first item, whose items then go by the arrows and Enter, and Escape leaves it for the button.
+TEST_F(frmPrincipaleTest, ToolbarButtonsAndTheirDropDownsWorkByKeys) {
+    QApplication::setActiveWindow(frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    auto pulsante = [this](const char* key) { return frame->findChild<QToolButton*>(QString::fromLatin1(key)); };
+
+    const struct {
+        int key;
+        Qt::KeyboardModifiers mod;
+    } apre[] = {{Qt::Key_Space, Qt::NoModifier},
+                {Qt::Key_Return, Qt::NoModifier},
+                {Qt::Key_Enter, Qt::KeypadModifier},
+                {Qt::Key_Down, Qt::NoModifier},
+                {Qt::Key_Down, Qt::AltModifier}};
+    for (const auto& k : apre) {
+        SCOPED_TRACE(QKeySequence(k.key | k.mod).toString().toStdString());
+        QToolButton* b = pulsante("Morvek6");
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key(k.key), k.mod);
+        ASSERT_EQ(QApplication::activePopupWidget(), b->menu());
+        EXPECT_EQ(b->menu()->activeAction(), b->menu()->actions().value(0));
+        QTest::keyClick(b->menu(), Qt::Key_Escape);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), b);
+        EXPECT_EQ(aperte(), QStringList());
+    }
+
+    // "Statistica" under "Metodo 9" by keys.
+    QToolButton* b = pulsante("Morvek8");
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Down);
+    ASSERT_EQ(QApplication::activePopupWidget(), b->menu());
+    QTest::keyClick(b->menu(), Qt::Key_Down);
+    QTest::keyClick(b->menu(), Qt::Key_Return);
+    EXPECT_EQ(aperte(), QStringList{"frmStatistica"});
+    EXPECT_EQ(frame->NumMetodo(), 9);
+
+    const struct {
+        const char* key;
+        int tasto;
+        Qt::KeyboardModifiers mod;
+        const char* aperta;
+    } premono[] = {{"Insert", Qt::Key_Return, Qt::NoModifier, "frmInserisci"},
+                   {"Modify", Qt::Key_Enter, Qt::KeypadModifier, "frmModifica"},
+                   {"Morvek", Qt::Key_Space, Qt::NoModifier, "frmMetodo"}};
+    for (const auto& p : premono) {
+        SCOPED_TRACE(p.key);
+        pulsante(p.key)->setFocus();
+        QTest::keyClick(pulsante(p.key), Qt::Key(p.tasto), p.mod);
+        EXPECT_EQ(aperte(), QStringList{QString::fromLatin1(p.aperta)});
+    }
+}
+
+// A focus that leaves with a closed window goes to the window that is active now, or with none to the first toolbar
+// button, where the keys go on.
+TEST_F(frmPrincipaleTest, AfterAWindowClosesTheFocusGoesToTheActiveWindowOrTheFirstButton) {
+    QApplication::setActiveWindow(frame.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    clickMenu("mnu1Modifica");
+    frame->ApriSomdif(); // leaves the editing window open
+    ChildWindow* modifica = frame->figlio("frmModifica");
+    ChildWindow* somdif = frame->figlio("frmSomdif");
+    ASSERT_EQ(QApplication::focusWidget(), somdif->findChild<QLineEdit*>("campo"));
+
+    somdif->Unload();
+    QTest::qWait(5);
+    EXPECT_EQ(frame->area()->activeSubWindow(), modifica->subWindow());
+    EXPECT_EQ(QApplication::focusWidget(), modifica->findChild<QLineEdit*>("campo"));
+
+    modifica->Unload();
+    QTest::qWait(5);
+    QToolButton* primo = frame->findChild<QToolButton*>("Insert");
+    EXPECT_EQ(QApplication::focusWidget(), primo);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(aperte(), QStringList{"frmInserisci"});
+    EXPECT_EQ(QApplication::focusWidget(), frame->figlio("frmInserisci")->findChild<QLineEdit*>("campo"));
 }
 
 TEST_F(frmPrincipaleTest, ClosingTheFrameUnloadsChildrenAndDeletesEsiti) {

@@ -12,7 +12,14 @@ bool avvia();
 bool attivo();
 // Why there is no server, for the tests that skip.
 QString motivo();
-// Ends the server; the application's connection to it must be gone by then.
+// Starts the openbox window manager on the running server, as the users' desktops have one: it places and
+// decorates the windows and moves the focus between them. False, with the reason in motivoGestore(), when it could
+// not be started (no server, openbox missing, or it did not come up).
+bool avviaGestore();
+// True once avviaGestore() has succeeded and until ferma().
+bool gestoreAttivo();
+QString motivoGestore();
+// Ends the window manager and the server; the application's connection to the server must be gone by then.
 void ferma();
 
 } // namespace ServerX

@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
         // failed attempt to reach it also leaves memory behind in libdbus, which the sanitizer build reports).
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
+    // The tests of what a desktop does to the windows (placing the frame) ask for its window manager too; without a
+    // server it says why it could not start.
+    if (qgetenv("VARNELLO_SERVER_X") == "openbox" && !soloElenco(argc, argv))
+        ServerX::avviaGestore();
     // Set before the QApplication so that test discovery works without a display too.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

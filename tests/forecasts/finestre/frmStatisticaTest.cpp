@@ -537,6 +537,7 @@ TEST_F(frmStatisticaTest, ResultViewerShowsTheChosenReportAndReadsItAgainWhenAct
     EXPECT_NE(frame->figlio<frmStatistica>(), nullptr) << "the viewer closes no other window";
     auto* testoVisore = v->findChild<VisoreReport*>("RichTextBox1");
     EXPECT_TRUE(testoVisore->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), testoVisore) << "the viewer opens on its text";
     EXPECT_TRUE(testoVisore->toPlainText().startsWith(QStringLiteral(" Previsione n.°1\n Metodo: Metodo 1")));
 
     // Read again at every activation.
@@ -551,6 +552,7 @@ TEST_F(frmStatisticaTest, ResultViewerShowsTheChosenReportAndReadsItAgainWhenAct
     frmMigliore* v2 = frame->figlio<frmMigliore>();
     ASSERT_NE(v2, nullptr);
     EXPECT_EQ(v2->Caption(), QStringLiteral("Previsioni ancora in gioco"));
+    EXPECT_EQ(QApplication::focusWidget(), v2->findChild<VisoreReport*>("RichTextBox1"));
     EXPECT_TRUE(v2->findChild<VisoreReport*>("RichTextBox1")->toPlainText().contains(QStringLiteral("n° 1008")));
 
     // Opening another working window closes the viewer too.
