@@ -137,8 +137,8 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
     DTFine->setAccessibleName(QStringLiteral("Data fine ricerca"));
     for (DatePicker* p : {DTInizio, DTFine})
         p->setMinDate(QDate(1871, 1, 7));
-    // Only a picker the user entered writes its draw when left: one handed the focus by a button being disabled
-    // would otherwise overwrite the typed range at the user's next click.
+    // A picker writes its draw when the user leaves it after changing its date, and only then: passing through it
+    // by Tab, or being handed the focus by a button being disabled, must not overwrite the range typed beside it.
     connect(DTInizio, &DatePicker::LostFocus, this, &frmStatistica::DTInizio_LostFocus);
     connect(DTFine, &DatePicker::LostFocus, this, &frmStatistica::DTFine_LostFocus);
     ControlliFinestra::etichetta(Frame1, QStringLiteral("Label4"), QStringLiteral("Es.N."),
@@ -188,8 +188,7 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
     m_prgbar = BarraAvanzamento::crea(this, QRect(6960, 6840, 2895, 255));
     m_prgbar.setVisible(false);
 
-    // The date pickers come before the range fields they write into, so that Tab from the fields, where the user
-    // starts, goes on to the methods and the buttons without passing a picker, which would rewrite a field on leaving.
+    // The dates, then the range fields they write into, then the methods and the buttons.
     ControlliFinestra::ordineTab({DTInizio, DTFine, txtestr[0], txtestr[1], Frame2->optSelMetodo(0),
                                   Frame2->optSelMetodo(1), Frame2->cmbMetodo(), RichTextBox1, btnElabora, btnStop,
                                   btnVincite, btnPrev, btnStampa, btnCancella});

@@ -17,12 +17,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -272,9 +274,9 @@ TEST_F(frmStatisticaTest, AfterAStopTheFocusIsOnElaboraAndTheTypedRangeStays) {
     EXPECT_EQ(prgbar().leggi("Max").toInt(), 9) << "draws 2 to 10";
 }
 
-// A picker that has the focus only because the control that had it was disabled has not been entered; once the
-// user types or clicks in it, it has.
-TEST_F(frmStatisticaTest, OnlyAPickerTheUserEnteredWritesItsIndex) {
+// A picker handed the focus by the control that had it being disabled writes nothing when the user goes elsewhere;
+// once the user has stepped its date, leaving it writes the draw.
+TEST_F(frmStatisticaTest, OnlyAPickerWhoseDateTheUserChangedWritesItsIndex) {
     apri();
     auto* inizio = w->findChild<DatePicker*>("DTInizio");
     inizio->setValue(QDate(2007, 5, 18)); // draw 1001; draw 1002 is 21 May
@@ -287,7 +289,6 @@ TEST_F(frmStatisticaTest, OnlyAPickerTheUserEnteredWritesItsIndex) {
     QTest::mouseClick(campo(1), Qt::LeftButton);
     EXPECT_EQ(campo(0)->Text(), QStringLiteral("5"));
 
-    // Entered by the keyboard: leaving writes the draw.
     pulsante("btnElabora")->setEnabled(true);
     pulsante("btnElabora")->setFocus(Qt::TabFocusReason);
     pulsante("btnElabora")->setEnabled(false);
@@ -565,24 +566,68 @@ TEST_F(frmStatisticaTest, CercaDataPlacesADateOnTheFirstDrawOnOrAfterItsDay) {
     }
 }
 
-TEST_F(frmStatisticaTest, LeavingAPickerWritesTheDrawIndex) {
+// The date typed, stepped or picked in the calendar: leaving the picker then writes the draw of its date.
+// Leaving it for the calendar is not leaving it.
+TEST_F(frmStatisticaTest, LeavingAPickerAfterChangingItsDateWritesTheDrawIndex) {
     apri();
     auto* inizio = w->findChild<DatePicker*>("DTInizio");
     auto* fine = w->findChild<DatePicker*>("DTFine");
-    inizio->setValue(QDate(2007, 5, 16));
-    // The user goes into it with the keyboard (the window gave it the focus on opening).
+    inizio->setValue(QDate(2007, 5, 15)); // draw 1000
+    fine->setValue(QDate(2007, 5, 15));
+
     campo(0)->setFocus(Qt::TabFocusReason);
-    inizio->setFocus(Qt::BacktabFocusReason);
     fine->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(campo(0)->Text(), QStringLiteral("1001"));
-    fine->setValue(QDate(2007, 7, 1));
+    QTest::keyClicks(fine, QStringLiteral("01072007")); // typed: no draw in July 2007
+    ASSERT_EQ(fine->Value(), QDate(2007, 7, 1));
     campo(1)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(campo(1)->Text(), QStringLiteral("15001"));
-    // Leaving it for the calendar pop-up is not leaving it.
-    campo(1)->setText(QStringLiteral("1"));
-    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
-    QCoreApplication::sendEvent(fine, &popup);
-    EXPECT_EQ(campo(1)->Text(), QStringLiteral("1"));
+
+    inizio->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(inizio, Qt::Key_Up); // stepped to the 16th, between draws 1000 and 1001
+    campo(0)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(campo(0)->Text(), QStringLiteral("1001"));
+
+    // Picked in the calendar: the day after, 17 May, then back into the picker and out by Tab.
+    campo(0)->setText(QStringLiteral("1"));
+    inizio->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(inizio, Qt::LeftButton, {}, QPoint(inizio->width() - 4, inizio->height() / 2));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the arrow opens the calendar";
+    EXPECT_EQ(campo(0)->Text(), QStringLiteral("1")) << "going into the calendar is not leaving the picker";
+    // The keys go where the open calendar has put the focus, its grid of days.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(inizio->Value(), QDate(2007, 5, 17));
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(campo(0)->Text(), QStringLiteral("1"));
+    inizio->setFocus(Qt::PopupFocusReason);
+    campo(0)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(campo(0)->Text(), QStringLiteral("1001"));
+}
+
+// By keys: 100 in the first range field, 1900 in the second, then Tab all round the
+// window twice, through both pickers. Neither date was changed, so the range stays as typed and runs.
+TEST_F(frmStatisticaTest, TabbingThroughThePickersKeepsTheTypedRange) {
+    apri();
+    ASSERT_EQ(QApplication::focusWidget(), campo(0));
+    QTest::keyClick(campo(0), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(campo(0), QStringLiteral("100"));
+    QTest::keyClick(campo(0), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), campo(1));
+    QTest::keyClick(campo(1), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(campo(1), QStringLiteral("1900"));
+    QSet<QString> visitati;
+    for (int i = 0; i < 2 * 14; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visitati << QApplication::focusWidget()->objectName();
+    }
+    ASSERT_TRUE(visitati.contains("DTInizio") && visitati.contains("DTFine"));
+    EXPECT_EQ(campo(0)->Text(), QStringLiteral("100"));
+    EXPECT_EQ(campo(1)->Text(), QStringLiteral("1900"));
+
+    clic("btnElabora");
+    EXPECT_TRUE(DialogSeam::mostrati().isEmpty());
+    EXPECT_TRUE(leggi("Stat.txt").startsWith("Estrazione di Inizio statistica:  n° 100 del "));
+    EXPECT_EQ(campo(1)->Text(), QStringLiteral("1010")) << "cut to the draw count";
 }
 
 TEST_F(frmStatisticaTest, AnUnreadableArchiveIsToldOnceAndThePickersPlaceNothing) {
@@ -594,12 +639,13 @@ TEST_F(frmStatisticaTest, AnUnreadableArchiveIsToldOnceAndThePickersPlaceNothing
     ASSERT_EQ(DialogSeam::messaggi(), QStringList{MsgArchivioIlleggibile()});
     EXPECT_EQ(campo(1)->Text(), QStringLiteral("0"));
 
-    // Each picker the user leaves looks the date up in the archive again.
+    // Each picker the user leaves after changing its date looks the date up in the archive again.
     auto* inizio = w->findChild<DatePicker*>("DTInizio");
     auto* fine = w->findChild<DatePicker*>("DTFine");
-    campo(0)->setFocus(Qt::TabFocusReason);
-    inizio->setFocus(Qt::BacktabFocusReason);
+    inizio->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(inizio, Qt::Key_Up);
     fine->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fine, Qt::Key_Down);
     campo(1)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(campo(0)->Text(), QStringLiteral("15001"));
     EXPECT_EQ(campo(1)->Text(), QStringLiteral("15001"));
