@@ -230,9 +230,10 @@ void frmStatistica::CercaData(qint16 giorno, qint16 mese, qint16 anno, qint16 se
         return;
     }
     // Only the day is compared from here on, so the search may run into the following months; it never goes
-    // past the draw count.
+    // past the draw count of the archive just read.
+    const int ultima = a.conta();
     int p = *mesePosto;
-    while (a.byte(p, 0, 1) < giorno && p < m_UltimaEstr && p < ArchivioEstr::Slot)
+    while (a.byte(p, 0, 1) < giorno && p < ultima && p < ArchivioEstr::Slot)
         ++p;
     risultato = p;
 }
@@ -302,6 +303,12 @@ void frmStatistica::btnElabora_Click() {
         txtestr[0]->setText(QStringLiteral("1"));
         inizio = 1;
     }
+    // The archive may have grown (a download closes no window) since the window counted it: the run takes the
+    // count it has now. An archive that cannot be read is told by the run itself.
+    if (const Esito<ArchivioEstr> letto = ArchivioEstr::carica(); letto.ok()) {
+        m_UltimaEstr = letto.valore().conta();
+        m_UltimaEstrI = qint16(m_UltimaEstr);
+    }
     if (fine > m_UltimaEstr) {
         txtestr[1]->setText(QString::number(m_UltimaEstr));
         fine = qint16(m_UltimaEstr);
@@ -311,7 +318,6 @@ void frmStatistica::btnElabora_Click() {
     dati.tutti = Frame2->tutti();
     dati.metodo = Frame2->metodo();
     dati.NumMetodo = m_NumMetodo;
-    dati.UltimaEstr = m_UltimaEstr;
 
     m_prgbar.setVisible(true);
     const QPointer<frmStatistica> questa(this);

@@ -29,8 +29,8 @@ public:
 
     // The first archived draw of the date as the search by date places it: the first slot of the century, from
     // there of the two-digit year, from there of the month, then on while the day is below the wanted one and
-    // the draw count is not reached. 15001 when century, year or month cannot be placed, or the archive cannot be
-    // read (told once).
+    // the draw count of the archive as it is now is not reached. 15001 when century, year or month cannot be
+    // placed, or the archive cannot be read (told once).
     void CercaData(qint16 giorno, qint16 mese, qint16 anno, qint16 secolo, qint32& risultato);
 
     void optSelMetodo_Click(int Index);

@@ -207,6 +207,26 @@ TEST_F(frmStatisticaTest, StartZeroBecomesOneAndTheEndIsCutToTheDrawCount) {
     EXPECT_TRUE(DialogSeam::mostrati().isEmpty());
 }
 
+// The archive grows while the window is open: a run and a date looked up count the draws as they are then.
+TEST_F(frmStatisticaTest, TheRunAndTheSearchByDateCountTheArchiveAsItIsThen) {
+    salvaMetodo("Metodo 1", {ambata(1008, 5, 5)}); // 5 never comes out: in play at 1010 draws, negative at 1020
+    apri();
+    archivio = archivioProva(1020);
+    ASSERT_TRUE(archivio.scrivi().ok());
+
+    elabora("1000", "1020");
+    EXPECT_EQ(campo(1)->Text(), QStringLiteral("1020")) << "the end lies within the archive as it is now";
+    const QByteArray stat = leggi("Stat.txt");
+    EXPECT_TRUE(stat.contains("Estrazione di fine statistica:  n° 1020 del ")) << stat.toStdString();
+    EXPECT_TRUE(stat.contains("Previsioni Negative: 1 (100%)\r\nPrevisioni in gioco: 0\r\n")) << stat.toStdString();
+    EXPECT_EQ(leggi("PrevGioco.txt"), QByteArray());
+
+    const QDate d = archivio.data(1015); // in the month of draw 1010, the last one when the window opened
+    qint32 r = -1;
+    w->CercaData(qint16(d.day()), qint16(d.month()), qint16(d.year() % 100), qint16(d.year() / 100), r);
+    EXPECT_EQ(r, 1015);
+}
+
 TEST_F(frmStatisticaTest, ACompletedRunShowsTheSummaryAndTheResultButtons) {
     salvaMetodo("Metodo 1", {ambata(1000, 5, 86), ambata(1001, 5, 80)});
     apri();
