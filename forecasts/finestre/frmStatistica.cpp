@@ -30,24 +30,15 @@ const QString MascheraCampi = QStringLiteral("####");
 constexpr qint32 NonTrovata = ArchivioEstr::Slot + 1;
 } // namespace
 
+namespace {
+int intervalloCessioniMs = frmStatistica::IntervalloCessioniMs;
+} // namespace
+
 // The run's hold on the window: it drives the window while the window is open and nothing once it has gone,
 // and a window that has gone stops the run before its next draw.
 class frmStatistica::Pilota : public FormStatistica {
 public:
-    // The bar is repainted at most this often while the run works; every draw still yields.
-    static constexpr int IntervalloRidisegnoMs = 40;
-
-    explicit Pilota(frmStatistica* w) : m_w(w), m_barra(w->m_prgbar.widget()) {
-        if (m_barra)
-            m_barra->setUpdatesEnabled(false);
-        m_ridisegno.start();
-    }
-    ~Pilota() override {
-        if (m_barra)
-            m_barra->setUpdatesEnabled(true);
-    }
-    Pilota(const Pilota&) = delete;
-    Pilota& operator=(const Pilota&) = delete;
+    explicit Pilota(frmStatistica* w) : m_w(w) { m_cessione.start(); }
 
     void setPrgbarValue(int v) override {
         if (aperta())
@@ -58,12 +49,8 @@ public:
             m_w->m_prgbar.imposta(QStringLiteral("Max"), v);
     }
     void setPrgbarVisible(bool v) override {
-        if (!aperta())
-            return;
-        // A widget whose updates are off leaves its last picture on the screen when hidden.
-        if (!v && m_barra)
-            m_barra->setUpdatesEnabled(true);
-        m_w->m_prgbar.setVisible(v);
+        if (aperta())
+            m_w->m_prgbar.setVisible(v);
     }
     void setBtnStopEnabled(bool v) override {
         if (aperta())
@@ -82,26 +69,29 @@ public:
         if (m_w)
             m_w->m_Interrompi = v;
     }
-    // A yield per draw keeps the stop button and the other windows live. Painting the bar at every one of
-    // thousands of draws would take far longer than the run itself, so its new values are painted a few dozen
-    // times a second.
+    // The run offers a turn after every draw. The events get it once the interval has passed since their last one:
+    // a turn after each of thousands of draws would take far longer than the run itself, while one every few
+    // milliseconds still paints the bar's progress and takes a click on "Interrompi" within a frame of the screen.
     void cedi() override {
-        const bool ridisegna = m_barra && m_ridisegno.hasExpired(IntervalloRidisegnoMs);
-        if (ridisegna) {
-            m_barra->setUpdatesEnabled(true); // schedules a repaint with the values set since the last one
-            m_ridisegno.restart();
-        }
+        if (m_cessione.elapsed() < intervalloCessioniMs)
+            return;
         QCoreApplication::processEvents();
-        if (ridisegna && m_barra)
-            m_barra->setUpdatesEnabled(false);
+        m_cessione.restart();
     }
 
 private:
     bool aperta() const { return m_w && !m_w->scaricata(); }
     QPointer<frmStatistica> m_w;
-    QPointer<QWidget> m_barra;
-    QElapsedTimer m_ridisegno;
+    QElapsedTimer m_cessione; // since the events last had their turn
 };
+
+void frmStatistica::setIntervalloCessioni(int ms) {
+    intervalloCessioniMs = ms;
+}
+
+int frmStatistica::intervalloCessioni() {
+    return intervalloCessioniMs;
+}
 
 QString frmStatistica::MsgMaggiore() {
     return QStringLiteral("L'estrazione di inzio non può essere maggiore ") +
@@ -327,7 +317,7 @@ void frmStatistica::btnElabora_Click() {
         Pilota pilota(this);
         clsStatistica motore;
         r = motore.Inizia(inizio, fine, dati, pilota);
-    } // the reports are complete from here on, and the bar paints again
+    } // the reports are complete from here on
     if (!questa)
         return;
     m_inCorso = false;

@@ -43,12 +43,19 @@ public:
     void btnStampa_Click();
     void btnCancella_Click();
 
-    // The draw count taken at load.
+    // The draw count taken at load, and again by each run.
     qint32 UltimaEstr() const { return m_UltimaEstr; }
     // The stop flag of the run.
     bool Interrompi() const { return m_Interrompi; }
     // True while a run started by btnElabora has not returned.
     bool inCorso() const { return m_inCorso; }
+
+    // How long a run works between two turns of the event loop, in milliseconds: short enough that the bar moves
+    // and "Interrompi" answers within a frame of the screen. A test that acts between two draws sets 0: a turn
+    // after every draw.
+    static constexpr int IntervalloCessioniMs = 10;
+    static void setIntervalloCessioni(int ms);
+    static int intervalloCessioni();
 
     // The messages of the window, as shown.
     static QString MsgMaggiore();

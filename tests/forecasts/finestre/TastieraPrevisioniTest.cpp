@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -309,6 +310,10 @@ TEST_F(TastieraPrevisioniTest, StatisticsRunStoppedRestartedAndViewedByKeys) {
     tasto(Qt::Key_Tab);
     ASSERT_EQ(nomeFuoco(), QStringLiteral("txtestr_0")) << "one Tab leaves the picker";
     EXPECT_EQ(c<QLineEdit>(w, "txtestr_1")->text(), QStringLiteral("15001")) << "leaving it for a field does";
+    // The run below is stopped between two given draws: the events get their turn after every draw.
+    frmStatistica::setIntervalloCessioni(0);
+    const auto ripristina =
+        qScopeGuard([] { frmStatistica::setIntervalloCessioni(frmStatistica::IntervalloCessioniMs); });
     tasto(Qt::Key_A, Qt::ControlModifier);
     digita("1");
     tasto(Qt::Key_Tab);

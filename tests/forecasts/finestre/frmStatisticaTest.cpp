@@ -48,8 +48,11 @@ protected:
         ConCornice::SetUp();
         QDir().mkpath(percorso("Metodi"));
         StampaSeam::suPdf(QString());
+        // The tests act between two given draws of a run: the events get their turn after every draw.
+        frmStatistica::setIntervalloCessioni(0);
     }
     void TearDown() override {
+        frmStatistica::setIntervalloCessioni(frmStatistica::IntervalloCessioniMs);
         StampaSeam::suPdf(QString());
         ConCornice::TearDown();
     }
@@ -316,6 +319,47 @@ TEST_F(frmStatisticaTest, OnlyAPickerWhoseDateTheUserChangedWritesItsIndex) {
     QTest::keyClick(inizio, Qt::Key_Up); // the 19th: the next draw is 1002
     QTest::mouseClick(campo(1), Qt::LeftButton);
     EXPECT_EQ(campo(0)->Text(), QStringLiteral("1002"));
+}
+
+// Over a long range the events get their turn by the clock, not after every one of the draws; at each turn the bar
+// has moved on, and "Interrompi" clicked at a turn stops the run before its next draw.
+TEST_F(frmStatisticaTest, TheRunGivesTheEventsATurnByTheClock) {
+    constexpr int Ms = 2;
+    frmStatistica::setIntervalloCessioni(Ms);
+    archivio = archivioProva(15000);
+    dieciMetodi();
+    apri();
+    for (const bool ferma : {false, true}) {
+        SCOPED_TRACE(ferma ? "stopped" : "completed");
+        QList<int> valori; // the bar at each turn of the events during the run
+        QTimer turno;
+        turno.setInterval(0);
+        QObject::connect(&turno, &QTimer::timeout, [&] {
+            if (!w->inCorso())
+                return;
+            valori << prgbar().leggi("Value").toInt();
+            if (ferma && valori.size() == 2)
+                clic("btnStop");
+        });
+        turno.start();
+        QElapsedTimer durata;
+        durata.start();
+        elabora("1", "15000");
+        const qint64 ms = durata.elapsed();
+        turno.stop();
+        ASSERT_FALSE(valori.isEmpty()) << "a run of " << ms << " ms gives the events no turn";
+        EXPECT_LE(valori.size(), ms / Ms + 1) << "a turn after every draw";
+        for (qsizetype k = 1; k < valori.size(); ++k)
+            EXPECT_GT(valori[k], valori[k - 1]) << "the bar moves between two turns";
+        if (ferma) {
+            EXPECT_TRUE(w->Interrompi());
+            EXPECT_EQ(prgbar().leggi("Value").toInt(), valori[1]) << "no draw after the turn that took the click";
+            EXPECT_EQ(leggi("Stat.txt"), QByteArray());
+        } else {
+            EXPECT_EQ(prgbar().leggi("Value").toInt(), 15000);
+            EXPECT_TRUE(leggi("Stat.txt").contains("Previsioni Giocabili: 10\r\n"));
+        }
+    }
 }
 
 // What the screen shows where the bar lies: the window's backing store, not a fresh rendering.
