@@ -23,32 +23,41 @@
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <utility>
 
 namespace {
 const QString Attenzione = QStringLiteral("Attenzione");
 const QString MascheraCampi = QStringLiteral("####");
 constexpr qint32 NonTrovata = ArchivioEstr::Slot + 1;
-} // namespace
-
-namespace {
-int intervalloCessioniMs = frmStatistica::IntervalloCessioniMs;
+std::function<qint64()>& orologioCessioni() {
+    static std::function<qint64()> orologio;
+    return orologio;
+}
 } // namespace
 
 // The run's hold on the window: it drives the window while the window is open and nothing once it has gone,
 // and a window that has gone stops the run before its next draw.
 class frmStatistica::Pilota : public FormStatistica {
 public:
-    explicit Pilota(frmStatistica* w) : m_w(w) { m_cessione.start(); }
-
-    void setPrgbarValue(int v) override {
-        if (aperta())
-            m_w->m_prgbar.imposta(QStringLiteral("Value"), v);
+    explicit Pilota(frmStatistica* w) : m_w(w) {
+        m_tempo.start();
+        m_ultimaCessione = ora();
     }
+    ~Pilota() override { mostraValore(); }
+    Pilota(const Pilota&) = delete;
+    Pilota& operator=(const Pilota&) = delete;
+
+    // Nobody sees the bar between two turns of the events, so of the values set meanwhile only the last one goes to
+    // it, at the turn, or before anything else the run does to the bar, or when the run returns. Laying out the
+    // bar's texts for each of thousands of draws would take longer than the run itself.
+    void setPrgbarValue(int v) override { m_valore = v; }
     void setPrgbarMax(int v) override {
+        mostraValore();
         if (aperta())
             m_w->m_prgbar.imposta(QStringLiteral("Max"), v);
     }
     void setPrgbarVisible(bool v) override {
+        mostraValore();
         if (aperta())
             m_w->m_prgbar.setVisible(v);
     }
@@ -73,24 +82,30 @@ public:
     // a turn after each of thousands of draws would take far longer than the run itself, while one every few
     // milliseconds still paints the bar's progress and takes a click on "Interrompi" within a frame of the screen.
     void cedi() override {
-        if (m_cessione.elapsed() < intervalloCessioniMs)
+        if (ora() - m_ultimaCessione < IntervalloCessioniMs)
             return;
+        mostraValore();
         QCoreApplication::processEvents();
-        m_cessione.restart();
+        m_ultimaCessione = ora();
     }
 
 private:
     bool aperta() const { return m_w && !m_w->scaricata(); }
+    qint64 ora() const { return orologioCessioni() ? orologioCessioni()() : m_tempo.elapsed(); }
+    void mostraValore() {
+        if (m_valore && aperta())
+            m_w->m_prgbar.imposta(QStringLiteral("Value"), *m_valore);
+        m_valore.reset();
+    }
+
     QPointer<frmStatistica> m_w;
-    QElapsedTimer m_cessione; // since the events last had their turn
+    QElapsedTimer m_tempo;
+    qint64 m_ultimaCessione = 0; // when the events last had their turn
+    std::optional<int> m_valore; // the bar's value not yet shown
 };
 
-void frmStatistica::setIntervalloCessioni(int ms) {
-    intervalloCessioniMs = ms;
-}
-
-int frmStatistica::intervalloCessioni() {
-    return intervalloCessioniMs;
+void frmStatistica::setOrologioCessioni(std::function<qint64()> ms) {
+    orologioCessioni() = std::move(ms);
 }
 
 QString frmStatistica::MsgMaggiore() {

@@ -6,6 +6,7 @@
 #include "platform/finestre/MdiFrame.h"
 
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 class DatePicker;
@@ -51,11 +52,11 @@ public:
     bool inCorso() const { return m_inCorso; }
 
     // How long a run works between two turns of the event loop, in milliseconds: short enough that the bar moves
-    // and "Interrompi" answers within a frame of the screen. A test that acts between two draws sets 0: a turn
-    // after every draw.
+    // and "Interrompi" answers within a frame of the screen.
     static constexpr int IntervalloCessioniMs = 10;
-    static void setIntervalloCessioni(int ms);
-    static int intervalloCessioni();
+    // The clock that measures it, in milliseconds: a monotonic one unless a test puts its own in its place, to
+    // know at which draws the turns come. An empty function puts the monotonic clock back.
+    static void setOrologioCessioni(std::function<qint64()> ms);
 
     // The messages of the window, as shown.
     static QString MsgMaggiore();

@@ -11,13 +11,13 @@
 #include "platform/finestre/MessageBox.h"
 #include "platform/finestre/VisoreReport.h"
 #include "tests/forecasts/finestre/ConScansioni.h"
+#include "tests/forecasts/finestre/OrologioFinto.h"
 #include "tests/support/Tastiera.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -311,9 +311,7 @@ TEST_F(TastieraPrevisioniTest, StatisticsRunStoppedRestartedAndViewedByKeys) {
     ASSERT_EQ(nomeFuoco(), QStringLiteral("txtestr_0")) << "one Tab leaves the picker";
     EXPECT_EQ(c<QLineEdit>(w, "txtestr_1")->text(), QStringLiteral("15001")) << "leaving it for a field does";
     // The run below is stopped between two given draws: the events get their turn after every draw.
-    frmStatistica::setIntervalloCessioni(0);
-    const auto ripristina =
-        qScopeGuard([] { frmStatistica::setIntervalloCessioni(frmStatistica::IntervalloCessioniMs); });
+    const OrologioFinto orologio(frmStatistica::IntervalloCessioniMs);
     tasto(Qt::Key_A, Qt::ControlModifier);
     digita("1");
     tasto(Qt::Key_Tab);

@@ -12,6 +12,7 @@
 #include "platform/finestre/VisoreReport.h"
 #include "skin/xpcmdbutton.h"
 #include "tests/forecasts/SupportoMetodi.h"
+#include "tests/forecasts/finestre/OrologioFinto.h"
 #include "tests/support/ConCornice.h"
 #include "tests/support/StampaQt.h"
 
@@ -49,10 +50,10 @@ protected:
         QDir().mkpath(percorso("Metodi"));
         StampaSeam::suPdf(QString());
         // The tests act between two given draws of a run: the events get their turn after every draw.
-        frmStatistica::setIntervalloCessioni(0);
+        orologio.emplace(frmStatistica::IntervalloCessioniMs);
     }
     void TearDown() override {
-        frmStatistica::setIntervalloCessioni(frmStatistica::IntervalloCessioniMs);
+        orologio.reset();
         StampaSeam::suPdf(QString());
         ConCornice::TearDown();
     }
@@ -100,6 +101,7 @@ protected:
     }
 
     QPointer<frmStatistica> w;
+    std::optional<OrologioFinto> orologio;
 };
 
 TEST_F(frmStatisticaTest, LoadSetsTheRangeThePickersAndTheStartStates) {
@@ -321,12 +323,11 @@ TEST_F(frmStatisticaTest, OnlyAPickerWhoseDateTheUserChangedWritesItsIndex) {
     EXPECT_EQ(campo(0)->Text(), QStringLiteral("1002"));
 }
 
-// Over a long range the events get their turn by the clock, not after every one of the draws; at each turn the bar
-// has moved on, and "Interrompi" clicked at a turn stops the run before its next draw.
-TEST_F(frmStatisticaTest, TheRunGivesTheEventsATurnByTheClock) {
-    constexpr int Ms = 2;
-    frmStatistica::setIntervalloCessioni(Ms);
-    archivio = archivioProva(15000);
+// The events get their turn once the interval has passed, not after every draw: here after every tenth draw, as
+// the clock moves on a millisecond at each reading. At each turn the bar shows the draws done, and "Interrompi"
+// clicked at a turn stops the run before its next draw.
+TEST_F(frmStatisticaTest, TheEventsGetATurnWhenTheIntervalHasPassed) {
+    orologio.emplace(1);
     dieciMetodi();
     apri();
     for (const bool ferma : {false, true}) {
@@ -342,24 +343,45 @@ TEST_F(frmStatisticaTest, TheRunGivesTheEventsATurnByTheClock) {
                 clic("btnStop");
         });
         turno.start();
-        QElapsedTimer durata;
-        durata.start();
-        elabora("1", "15000");
-        const qint64 ms = durata.elapsed();
+        elabora("1", "1000");
         turno.stop();
-        ASSERT_FALSE(valori.isEmpty()) << "a run of " << ms << " ms gives the events no turn";
-        EXPECT_LE(valori.size(), ms / Ms + 1) << "a turn after every draw";
-        for (qsizetype k = 1; k < valori.size(); ++k)
-            EXPECT_GT(valori[k], valori[k - 1]) << "the bar moves between two turns";
+        ASSERT_GE(valori.size(), 2);
+        for (qsizetype k = 0; k < valori.size(); ++k) {
+            EXPECT_EQ(valori[k] % 10, 0) << "a turn at draw " << valori[k];
+            if (k > 0)
+                EXPECT_GT(valori[k], valori[k - 1]) << "the bar moves between two turns";
+        }
         if (ferma) {
             EXPECT_TRUE(w->Interrompi());
             EXPECT_EQ(prgbar().leggi("Value").toInt(), valori[1]) << "no draw after the turn that took the click";
             EXPECT_EQ(leggi("Stat.txt"), QByteArray());
         } else {
-            EXPECT_EQ(prgbar().leggi("Value").toInt(), 15000);
+            EXPECT_GE(valori.constLast(), 990);
+            EXPECT_EQ(prgbar().leggi("Value").toInt(), 1000) << "the last value reaches the bar when the run ends";
             EXPECT_TRUE(leggi("Stat.txt").contains("Previsioni Giocabili: 10\r\n"));
         }
     }
+}
+
+// On the real clock a run over the whole archive gives the events at most one turn per interval, far fewer than
+// its 15000 draws.
+TEST_F(frmStatisticaTest, OnTheRealClockTheTurnsFollowTheTimeNotTheDraws) {
+    orologio.reset();
+    archivio = archivioProva(15000);
+    dieciMetodi();
+    apri();
+    int turni = 0;
+    QTimer turno;
+    turno.setInterval(0);
+    QObject::connect(&turno, &QTimer::timeout, [&] { turni += w->inCorso() ? 1 : 0; });
+    turno.start();
+    QElapsedTimer durata;
+    durata.start();
+    elabora("1", "15000");
+    const qint64 ms = durata.elapsed();
+    EXPECT_LE(turni, ms / frmStatistica::IntervalloCessioniMs + 1) << "in " << ms << " ms";
+    EXPECT_EQ(prgbar().leggi("Value").toInt(), 15000);
+    EXPECT_TRUE(leggi("Stat.txt").contains("Previsioni Giocabili: 10\r\n"));
 }
 
 // What the screen shows where the bar lies: the window's backing store, not a fresh rendering.
