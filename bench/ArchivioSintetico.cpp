@@ -106,11 +106,17 @@ QStringList scriviMetodiSintetici(const ArchivioEstr& archivio, const MetodiSint
             int estrazione = o.estrazione;
             while (k != slotScelto && estrazione == o.estrazione)
                 estrazione = g.tra(1, ultima);
-            // Some drawn forecasts are refused by the encoder (they would not read back as drawn): their slot
-            // stays as it was. The data sets measured so far were made so, and are kept so.
-            static_cast<void>(CodificaPrevisione(r, k, g.previsione(estrazione)));
+            // Only a forecast that the editor would file goes in; one it refuses (it would not read back as drawn)
+            // is drawn again at the same draw, so that every slot is used.
+            Esito<void> codificata = CodificaPrevisione(r, k, g.previsione(estrazione));
+            for (int prove = 1; !codificata.ok() && prove < 1000; ++prove)
+                codificata = CodificaPrevisione(r, k, g.previsione(estrazione));
+            riuscito(codificata);
         }
         const QString nome = QStringLiteral("Metodo %1").arg(m + 1, 3, 10, QLatin1Char('0'));
+        // Every benchmark runs the work it names: ten forecasts in every method, the chosen one among them.
+        if (ContaPrevisioni(r) != RecordMetodo::Slot)
+            riuscito(Fallimento{QStringLiteral("Il metodo sintetico %1 non ha dieci previsioni.").arg(nome)});
         riuscito(ScriviMetodo(nome, r));
         nomi << nome;
     }

@@ -32,7 +32,7 @@ void BM_Ricerca(benchmark::State& state) {
     RisultatoRicerca r;
     for (auto _ : state) {
         clsMetodo motore;
-        r = motore.ricerca({true, QString(), estrazione, std::nullopt});
+        r = motore.ricerca({true, QString(), estrazione});
         benchmark::DoNotOptimize(r.NumVincenti);
     }
     if (!r.completa || r.NumPrevisione != std::min<qint64>(10, state.range(0)))

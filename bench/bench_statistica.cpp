@@ -47,7 +47,6 @@ private:
 void BM_Statistica(benchmark::State& state) {
     Cartella cartella(int(state.range(0)));
     DatiStatistica dati;
-    dati.UltimaEstr = ArchivioEstr::Slot;
     dati.lettura = state.range(1) == 0 ? LetturaMetodi::UnaVoltaPerRun : LetturaMetodi::AOgniEstrazione;
     SenzaFinestra form;
     RisultatoStatistica r;

@@ -31,7 +31,7 @@ RisultatoRicerca clsMetodo::ricerca(const DatiRicerca& dati) {
         return m_risultato;
     }
     const ArchivioEstr& archivio = m_archivio.valore();
-    m_regole.emplace(archivio, dati.ultimaEstr.value_or(archivio.conta()));
+    m_regole.emplace(archivio, archivio.conta());
     if (EsaminaMetodi(dati) && !m_report.scarica())
         fallisceReport();
     return m_risultato;

@@ -12,12 +12,12 @@
 #include <optional>
 #include <vector>
 
-// What the check window passes: its method choice, the method name, the draw it shows.
+// What the check window passes: its method choice, the method name, the draw it shows. The draw count is the
+// archive's own as the check reads it, however long the window has been open.
 struct DatiRicerca {
-    bool tutti = true;             // "Tutti" chosen; otherwise "Scegli" with the name below
-    QString metodo;                // the text of the method box, as typed (the report prints it so)
-    int estrazione = 0;            // the draw shown: the forecasts calculated there are checked
-    std::optional<int> ultimaEstr; // the draw count the window holds; the loaded archive's own when absent
+    bool tutti = true;  // "Tutti" chosen; otherwise "Scegli" with the name below
+    QString metodo;     // the text of the method box, as typed (the report prints it so)
+    int estrazione = 0; // the draw shown: the forecasts calculated there are checked
 };
 
 struct RisultatoRicerca {

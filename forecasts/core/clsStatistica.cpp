@@ -99,7 +99,7 @@ RisultatoStatistica clsStatistica::Inizia(qint16 inizio, qint16 fine, const Dati
     form.setInterrompi(false);
     m_r.cntAmbate = m_r.cntAmbiSecchiRuota = m_r.cntAmbiSecchiTutte = 0;
     m_r.cntAmbiSS = m_r.cntTerniSS = m_r.cntQuaterneSS = m_r.cntCinquineSS = 0;
-    m_regole.emplace(archivio(), dati.UltimaEstr);
+    m_regole.emplace(archivio(), archivio().conta());
 
     if (dati.NumMetodo == 1) {
         form.setPrgbarMax(n);

@@ -23,10 +23,9 @@ enum class LetturaMetodi { UnaVoltaPerRun, AOgniEstrazione };
 
 // What the window passes when it starts a run.
 struct DatiStatistica {
-    bool tutti = true;  // "Tutti" chosen; otherwise the method named below
-    QString metodo;     // the text of the method box, as typed
-    int NumMetodo = 1;  // the frame's method number: only 1 computes
-    int UltimaEstr = 0; // the draw count the window took when it loaded
+    bool tutti = true; // "Tutti" chosen; otherwise the method named below
+    QString metodo;    // the text of the method box, as typed
+    int NumMetodo = 1; // the frame's method number: only 1 computes
     LetturaMetodi lettura = LetturaMetodi::UnaVoltaPerRun;
 };
 
@@ -53,8 +52,9 @@ struct RisultatoStatistica {
     QStringList metodiEsclusi;
 };
 
-// One engine per run: creating it reads the archive and empties the three reports; Inizia() runs once; the
-// destructor closes the reports. It touches no widget: the window is reached through FormStatistica.
+// One engine per run: creating it reads the archive and empties the three reports; Inizia() runs once, with the
+// draw count of the archive it read; the destructor closes the reports. It touches no widget: the window is reached
+// through FormStatistica.
 class clsStatistica : private ReporterEsito {
 public:
     clsStatistica();

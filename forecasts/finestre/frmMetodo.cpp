@@ -163,7 +163,7 @@ void frmMetodo::verifica() {
     {
         // The engine closes the report when it goes; only then is the report read back.
         clsMetodo motore;
-        r = motore.ricerca({Frame2->tutti(), Frame2->metodo(), m_EstrVis, m_UltimaEstr});
+        r = motore.ricerca({Frame2->tutti(), Frame2->metodo(), m_EstrVis});
     }
     if (!r.reportCreato || !r.archivioLetto || !r.metodiElencati) {
         nonEseguita(r.errore, !r.archivioLetto);

@@ -22,7 +22,7 @@ public:
 
     // The index of the draw shown.
     int EstrVis() const { return m_EstrVis; }
-    // The draw count taken at load.
+    // The draw count taken at load, which bounds the browser; each check counts the archive afresh.
     int UltimaEstr() const { return m_UltimaEstr; }
 
     void VScroll1_Change();

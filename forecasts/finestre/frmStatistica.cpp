@@ -23,47 +23,43 @@
 #include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <utility>
 
 namespace {
 const QString Attenzione = QStringLiteral("Attenzione");
 const QString MascheraCampi = QStringLiteral("####");
 constexpr qint32 NonTrovata = ArchivioEstr::Slot + 1;
+std::function<qint64()>& orologioCessioni() {
+    static std::function<qint64()> orologio;
+    return orologio;
+}
 } // namespace
 
 // The run's hold on the window: it drives the window while the window is open and nothing once it has gone,
 // and a window that has gone stops the run before its next draw.
 class frmStatistica::Pilota : public FormStatistica {
 public:
-    // The bar is repainted at most this often while the run works; every draw still yields.
-    static constexpr int IntervalloRidisegnoMs = 40;
-
-    explicit Pilota(frmStatistica* w) : m_w(w), m_barra(w->m_prgbar.widget()) {
-        if (m_barra)
-            m_barra->setUpdatesEnabled(false);
-        m_ridisegno.start();
+    explicit Pilota(frmStatistica* w) : m_w(w) {
+        m_tempo.start();
+        m_ultimaCessione = ora();
     }
-    ~Pilota() override {
-        if (m_barra)
-            m_barra->setUpdatesEnabled(true);
-    }
+    ~Pilota() override { mostraValore(); }
     Pilota(const Pilota&) = delete;
     Pilota& operator=(const Pilota&) = delete;
 
-    void setPrgbarValue(int v) override {
-        if (aperta())
-            m_w->m_prgbar.imposta(QStringLiteral("Value"), v);
-    }
+    // Nobody sees the bar between two turns of the events, so of the values set meanwhile only the last one goes to
+    // it, at the turn, or before anything else the run does to the bar, or when the run returns. Laying out the
+    // bar's texts for each of thousands of draws would take longer than the run itself.
+    void setPrgbarValue(int v) override { m_valore = v; }
     void setPrgbarMax(int v) override {
+        mostraValore();
         if (aperta())
             m_w->m_prgbar.imposta(QStringLiteral("Max"), v);
     }
     void setPrgbarVisible(bool v) override {
-        if (!aperta())
-            return;
-        // A widget whose updates are off leaves its last picture on the screen when hidden.
-        if (!v && m_barra)
-            m_barra->setUpdatesEnabled(true);
-        m_w->m_prgbar.setVisible(v);
+        mostraValore();
+        if (aperta())
+            m_w->m_prgbar.setVisible(v);
     }
     void setBtnStopEnabled(bool v) override {
         if (aperta())
@@ -82,26 +78,35 @@ public:
         if (m_w)
             m_w->m_Interrompi = v;
     }
-    // A yield per draw keeps the stop button and the other windows live. Painting the bar at every one of
-    // thousands of draws would take far longer than the run itself, so its new values are painted a few dozen
-    // times a second.
+    // The run offers a turn after every draw. The events get it once the interval has passed since their last one:
+    // a turn after each of thousands of draws would take far longer than the run itself, while one every few
+    // milliseconds still paints the bar's progress and takes a click on "Interrompi" within a frame of the screen.
     void cedi() override {
-        const bool ridisegna = m_barra && m_ridisegno.hasExpired(IntervalloRidisegnoMs);
-        if (ridisegna) {
-            m_barra->setUpdatesEnabled(true); // schedules a repaint with the values set since the last one
-            m_ridisegno.restart();
-        }
+        if (ora() - m_ultimaCessione < IntervalloCessioniMs)
+            return;
+        mostraValore();
         QCoreApplication::processEvents();
-        if (ridisegna && m_barra)
-            m_barra->setUpdatesEnabled(false);
+        m_ultimaCessione = ora();
     }
 
 private:
     bool aperta() const { return m_w && !m_w->scaricata(); }
+    qint64 ora() const { return orologioCessioni() ? orologioCessioni()() : m_tempo.elapsed(); }
+    void mostraValore() {
+        if (m_valore && aperta())
+            m_w->m_prgbar.imposta(QStringLiteral("Value"), *m_valore);
+        m_valore.reset();
+    }
+
     QPointer<frmStatistica> m_w;
-    QPointer<QWidget> m_barra;
-    QElapsedTimer m_ridisegno;
+    QElapsedTimer m_tempo;
+    qint64 m_ultimaCessione = 0; // when the events last had their turn
+    std::optional<int> m_valore; // the bar's value not yet shown
 };
+
+void frmStatistica::setOrologioCessioni(std::function<qint64()> ms) {
+    orologioCessioni() = std::move(ms);
+}
 
 QString frmStatistica::MsgMaggiore() {
     return QStringLiteral("L'estrazione di inzio non può essere maggiore ") +
@@ -137,8 +142,8 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
     DTFine->setAccessibleName(QStringLiteral("Data fine ricerca"));
     for (DatePicker* p : {DTInizio, DTFine})
         p->setMinDate(QDate(1871, 1, 7));
-    // Only a picker the user entered writes its draw when left: one handed the focus by a button being disabled
-    // would otherwise overwrite the typed range at the user's next click.
+    // A picker writes its draw when the user leaves it after changing its date, and only then: passing through it
+    // by Tab, or being handed the focus by a button being disabled, must not overwrite the range typed beside it.
     connect(DTInizio, &DatePicker::LostFocus, this, &frmStatistica::DTInizio_LostFocus);
     connect(DTFine, &DatePicker::LostFocus, this, &frmStatistica::DTFine_LostFocus);
     ControlliFinestra::etichetta(Frame1, QStringLiteral("Label4"), QStringLiteral("Es.N."),
@@ -188,8 +193,7 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
     m_prgbar = BarraAvanzamento::crea(this, QRect(6960, 6840, 2895, 255));
     m_prgbar.setVisible(false);
 
-    // The date pickers come before the range fields they write into, so that Tab from the fields, where the user
-    // starts, goes on to the methods and the buttons without passing a picker, which would rewrite a field on leaving.
+    // The dates, then the range fields they write into, then the methods and the buttons.
     ControlliFinestra::ordineTab({DTInizio, DTFine, txtestr[0], txtestr[1], Frame2->optSelMetodo(0),
                                   Frame2->optSelMetodo(1), Frame2->cmbMetodo(), RichTextBox1, btnElabora, btnStop,
                                   btnVincite, btnPrev, btnStampa, btnCancella});
@@ -231,9 +235,10 @@ void frmStatistica::CercaData(qint16 giorno, qint16 mese, qint16 anno, qint16 se
         return;
     }
     // Only the day is compared from here on, so the search may run into the following months; it never goes
-    // past the draw count.
+    // past the draw count of the archive just read.
+    const int ultima = a.conta();
     int p = *mesePosto;
-    while (a.byte(p, 0, 1) < giorno && p < m_UltimaEstr && p < ArchivioEstr::Slot)
+    while (a.byte(p, 0, 1) < giorno && p < ultima && p < ArchivioEstr::Slot)
         ++p;
     risultato = p;
 }
@@ -303,6 +308,12 @@ void frmStatistica::btnElabora_Click() {
         txtestr[0]->setText(QStringLiteral("1"));
         inizio = 1;
     }
+    // The archive may have grown (a download closes no window) since the window counted it: the run takes the
+    // count it has now. An archive that cannot be read is told by the run itself.
+    if (const Esito<ArchivioEstr> letto = ArchivioEstr::carica(); letto.ok()) {
+        m_UltimaEstr = letto.valore().conta();
+        m_UltimaEstrI = qint16(m_UltimaEstr);
+    }
     if (fine > m_UltimaEstr) {
         txtestr[1]->setText(QString::number(m_UltimaEstr));
         fine = qint16(m_UltimaEstr);
@@ -318,7 +329,6 @@ void frmStatistica::btnElabora_Click() {
     dati.tutti = Frame2->tutti();
     dati.metodo = Frame2->metodo();
     dati.NumMetodo = m_NumMetodo;
-    dati.UltimaEstr = m_UltimaEstr;
 
     m_prgbar.setVisible(true);
     const QPointer<frmStatistica> questa(this);
@@ -328,7 +338,7 @@ void frmStatistica::btnElabora_Click() {
         Pilota pilota(this);
         clsStatistica motore;
         r = motore.Inizia(inizio, fine, dati, pilota);
-    } // the reports are complete from here on, and the bar paints again
+    } // the reports are complete from here on
     if (!questa)
         return;
     m_inCorso = false;

@@ -6,6 +6,7 @@
 #include "platform/finestre/MdiFrame.h"
 
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 class DatePicker;
@@ -29,8 +30,8 @@ public:
 
     // The first archived draw of the date as the search by date places it: the first slot of the century, from
     // there of the two-digit year, from there of the month, then on while the day is below the wanted one and
-    // the draw count is not reached. 15001 when century, year or month cannot be placed, or the archive cannot be
-    // read (told once).
+    // the draw count of the archive as it is now is not reached. 15001 when century, year or month cannot be
+    // placed, or the archive cannot be read (told once).
     void CercaData(qint16 giorno, qint16 mese, qint16 anno, qint16 secolo, qint32& risultato);
 
     void optSelMetodo_Click(int Index);
@@ -43,12 +44,19 @@ public:
     void btnStampa_Click();
     void btnCancella_Click();
 
-    // The draw count taken at load.
+    // The draw count taken at load, and again by each run.
     qint32 UltimaEstr() const { return m_UltimaEstr; }
     // The stop flag of the run.
     bool Interrompi() const { return m_Interrompi; }
     // True while a run started by btnElabora has not returned.
     bool inCorso() const { return m_inCorso; }
+
+    // How long a run works between two turns of the event loop, in milliseconds: short enough that the bar moves
+    // and "Interrompi" answers within a frame of the screen.
+    static constexpr int IntervalloCessioniMs = 10;
+    // The clock that measures it, in milliseconds: a monotonic one unless a test puts its own in its place, to
+    // know at which draws the turns come. An empty function puts the monotonic clock back.
+    static void setOrologioCessioni(std::function<qint64()> ms);
 
     // The messages of the window, as shown.
     static QString MsgMaggiore();

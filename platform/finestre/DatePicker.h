@@ -10,30 +10,29 @@ public:
     explicit DatePicker(QWidget* parent = nullptr);
 
     QDate Value() const { return date(); }
-    void setValue(const QDate& d) { setDate(d); }
-    void setMinDate(const QDate& d) { setMinimumDate(d); }
-    void setMaxDate(const QDate& d) { setMaximumDate(d); }
+    // Dates set by the program, and a date the new limits move, are no change by the user.
+    void setValue(const QDate& d);
+    void setMinDate(const QDate& d);
+    void setMaxDate(const QDate& d);
 
-    // True while the focus is in the picker because the user put it there: by the mouse, the Tab key or an access
-    // key, or by typing or clicking in it. A picker that has the focus only because its window gave it on opening,
-    // or because the control that had it was disabled or hidden and handed it on, is not entered.
-    bool entrato() const { return m_entrato; }
+    // True when the user has changed the date (typed it, picked it in the calendar, stepped it with the arrow keys,
+    // the wheel or the arrows) since the picker last reported leaving.
+    bool cambiata() const { return m_cambiata; }
 
 signals:
-    // The user leaves the picker after entering it: the focus goes to another control. Opening the calendar or
-    // going to another program is not leaving it.
+    // The user leaves the picker after changing its date: the focus goes to another control. Going in and out
+    // without changing the date says nothing, and opening the calendar, a menu or another program is not leaving.
     void LostFocus();
 
 protected:
-    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
     // Tab and Shift+Tab leave the picker at once, as any other field; typing and the left and right arrow keys move
     // among day, month and year.
     bool focusNextPrevChild(bool next) override;
 
 private:
-    bool m_entrato = false;
+    template <class F> void daProgramma(F&& imposta);
+
+    bool m_daProgramma = false;
+    bool m_cambiata = false;
 };

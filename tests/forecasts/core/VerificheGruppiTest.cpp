@@ -236,7 +236,7 @@ TEST_F(clsMetodoProva, CheckersWriteToTheReportWithTheLastColpoExamined) {
     salvaMetodo("Metodo 1", {p});
     {
         clsMetodo m;
-        ASSERT_TRUE(m.ricerca({true, {}, 13, std::nullopt}).completa);
+        ASSERT_TRUE(m.ricerca({true, {}, 13}).completa);
         EXPECT_TRUE(cinquina(m, {10, 20, 61, 62, 63}, Ro, Estrazione));
         EXPECT_FALSE(cinquina(m, {10, 20, 61, 62, 63}, Ba, Estrazione));
         // Nothing fills the list of terzine: a position in it is no hit, and writes nothing.

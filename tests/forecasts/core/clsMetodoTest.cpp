@@ -17,10 +17,9 @@ protected:
         CartellaTemporanea::SetUp();
         QDir().mkpath(percorso("Metodi"));
     }
-    RisultatoRicerca verifica(int estrazione, bool tutti = true, const QString& metodo = {},
-                              std::optional<int> ultima = std::nullopt) {
+    RisultatoRicerca verifica(int estrazione, bool tutti = true, const QString& metodo = {}) {
         EXPECT_TRUE(archivio.scrivi().ok());
-        return clsMetodo().ricerca({tutti, metodo, estrazione, ultima});
+        return clsMetodo().ricerca({tutti, metodo, estrazione});
     }
     QByteArray esiti() const { return leggi("Esiti.txt"); }
 };
@@ -153,16 +152,6 @@ TEST_F(clsMetodoTest, ChosenMethodKeepsItsBlanksInTheReport) {
     EXPECT_TRUE(esiti().startsWith(testo({" Previsione n.°1", " Metodo:  Metodo 1 "})));
 }
 
-TEST_F(clsMetodoTest, DrawCountOfTheWindowDecidesTheWindowOfPlay) {
-    auto p = previsione(1000, {Ba}, 10);
-    p.ambate = {5};
-    salvaMetodo("Metodo 1", {p});
-    esce(archivio, 1008, Ba, {5});
-    const RisultatoRicerca r = verifica(1000, true, {}, 1005);
-    EXPECT_EQ(r.NumInGioco, 1) << "draw 1008 lies beyond the count the window holds";
-    EXPECT_TRUE(esiti().contains(" Colpi ancora in gioco: 5\r\n"));
-}
-
 TEST_F(clsMetodoTest, AnUnreadableMethodEndsTheCheckKeepingWhatWasWritten) {
     auto p = previsione(1000, {Ba}, 1);
     p.ambate = {5};
@@ -221,7 +210,7 @@ TEST_F(clsMetodoTest, AReportThatCannotBeWrittenEndsTheCheckKeepingWhatWasWritte
         const LimiteFile limite(100); // the report is cut inside its first block
         ASSERT_TRUE(limite.attivo());
         clsMetodo motore;
-        r = motore.ricerca({true, {}, 1000, std::nullopt});
+        r = motore.ricerca({true, {}, 1000});
     }
 
     EXPECT_TRUE(r.reportCreato);
@@ -237,7 +226,7 @@ TEST_F(clsMetodoTest, AnUnreadableArchiveIsTold) {
     p.ambate = {5};
     salvaMetodo("A", {p});
     ASSERT_TRUE(QFile::link("/proc/self/mem", percorso("archivion71.dat")));
-    const RisultatoRicerca r = clsMetodo().ricerca({true, {}, 1000, std::nullopt});
+    const RisultatoRicerca r = clsMetodo().ricerca({true, {}, 1000});
     EXPECT_FALSE(r.completa);
     EXPECT_TRUE(r.errore.contains("archivio")) << r.errore.toStdString();
     EXPECT_EQ(r.NumPrevisione, 0);

@@ -67,8 +67,6 @@ protected:
     }
     RisultatoStatistica esegui(int inizio, int fine, DatiStatistica dati = {}) {
         EXPECT_TRUE(archivio.scrivi().ok());
-        if (dati.UltimaEstr == 0)
-            dati.UltimaEstr = archivio.conta();
         clsStatistica motore;
         return motore.Inizia(qint16(inizio), qint16(fine), dati, form);
     }
@@ -576,7 +574,7 @@ TEST_F(clsStatisticaTest, ACheckDuringTheYieldLeavesTheRunAsItWas) {
     const RisultatoStatistica solo = esegui(1000, 1001);
     const QByteArray vinciteSolo = vincite(), prevGiocoSolo = prevGioco(), statSolo = stat();
 
-    form.suCedi = [](int) { clsMetodo().ricerca({true, QString(), 1000, std::nullopt}); };
+    form.suCedi = [](int) { clsMetodo().ricerca({true, QString(), 1000}); };
     const RisultatoStatistica conVerifica = esegui(1000, 1001);
     EXPECT_EQ(conVerifica.NumPrevisione, solo.NumPrevisione);
     EXPECT_EQ(conVerifica.NumVincenti, solo.NumVincenti);
@@ -643,9 +641,7 @@ TEST_F(clsStatisticaTest, ReportsThatCannotBeCreatedOrWrittenEndTheRun) {
             const LimiteFile limite(100); // Vincite.txt is cut inside its first record
             ASSERT_TRUE(limite.attivo());
             clsStatistica motore;
-            DatiStatistica dati;
-            dati.UltimaEstr = 1010;
-            r = motore.Inizia(1000, qint16(fine), dati, form);
+            r = motore.Inizia(1000, qint16(fine), DatiStatistica{}, form);
         }
         EXPECT_TRUE(r.errore.contains("Vincite.txt")) << r.errore.toStdString();
         EXPECT_FALSE(r.interrotta);

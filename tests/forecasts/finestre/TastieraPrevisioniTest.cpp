@@ -11,6 +11,7 @@
 #include "platform/finestre/MessageBox.h"
 #include "platform/finestre/VisoreReport.h"
 #include "tests/forecasts/finestre/ConScansioni.h"
+#include "tests/forecasts/finestre/OrologioFinto.h"
 #include "tests/support/Tastiera.h"
 
 #include <QFileInfo>
@@ -290,10 +291,16 @@ TEST_F(TastieraPrevisioniTest, StatisticsRunStoppedRestartedAndViewedByKeys) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->NumMetodo(), 1);
     ASSERT_EQ(nomeFuoco(), QStringLiteral("txtestr_0")) << "the user begins in the first range field";
-    // The end picker comes just before; the menu bar visited from it and left with Escape is no leaving the picker,
-    // which would write the index of its date (here none: 15001) into the end field.
+    // The end picker comes just before. Passing through it writes nothing; once its date is stepped, leaving it
+    // writes the index of the date (here none: 15001) into the end field, but the menu bar visited from it and left
+    // with Escape is no leaving it.
     tasto(Qt::Key_Backtab);
     ASSERT_EQ(nomeFuoco(), QStringLiteral("DTFine"));
+    tasto(Qt::Key_Tab);
+    ASSERT_EQ(nomeFuoco(), QStringLiteral("txtestr_0"));
+    EXPECT_EQ(c<QLineEdit>(w, "txtestr_1")->text(), QString::number(N)) << "the date was not changed";
+    tasto(Qt::Key_Backtab);
+    tasto(Qt::Key_Down);
     QTest::keyPress(fuoco(), Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(fuoco(), Qt::Key_Alt, Qt::AltModifier);
     ASSERT_EQ(fuoco(), frame->menuBar());
@@ -303,6 +310,8 @@ TEST_F(TastieraPrevisioniTest, StatisticsRunStoppedRestartedAndViewedByKeys) {
     tasto(Qt::Key_Tab);
     ASSERT_EQ(nomeFuoco(), QStringLiteral("txtestr_0")) << "one Tab leaves the picker";
     EXPECT_EQ(c<QLineEdit>(w, "txtestr_1")->text(), QStringLiteral("15001")) << "leaving it for a field does";
+    // The run below is stopped between two given draws: the events get their turn after every draw.
+    const OrologioFinto orologio(frmStatistica::IntervalloCessioniMs);
     tasto(Qt::Key_A, Qt::ControlModifier);
     digita("1");
     tasto(Qt::Key_Tab);

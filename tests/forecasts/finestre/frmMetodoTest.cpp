@@ -140,6 +140,21 @@ TEST_F(frmMetodoTest, OpensOnTheLastDrawAndChecksIt) {
     EXPECT_EQ(visore(), esitiUltima());
 }
 
+// The archive grows while the window is open (the download closes no window): the next check counts it afresh, so
+// forecasts whose colpi have all been drawn meanwhile are negative, not still in play.
+TEST_F(frmMetodoTest, EachCheckTakesTheDrawCountOfTheArchiveAsItIsThen) {
+    prepara();
+    apri();
+    ASSERT_EQ(contatori(), (QStringList{"2", "0", "2"}));
+    ASSERT_TRUE(archivioProva(N + 5).scriviIn(percorso("archivion71.dat")).ok());
+    scegli(0); // "Tutti" again checks the draw shown, the last one of the window's load
+    EXPECT_EQ(nestr(), QString::number(N));
+    EXPECT_EQ(contatori(), (QStringList{"2", "0", "0"}));
+    EXPECT_EQ(visore(), righe({" Previsione n.°1", " Metodo: Metodo 1", " Ruote: Ba", " Ambate: 5", "",
+                               " Esito:", " Negativo", Fine, " Previsione n.°2", " Metodo: Metodo 2", " Ruote: Ca",
+                               " Ambate: 7", "", " Esito:", " Negativo", Fine}));
+}
+
 TEST_F(frmMetodoTest, ControlsFontsAndColoursOfTheWindow) {
     prepara(30);
     apri();

@@ -12,17 +12,20 @@
 #include "platform/finestre/VisoreReport.h"
 #include "skin/xpcmdbutton.h"
 #include "tests/forecasts/SupportoMetodi.h"
+#include "tests/forecasts/finestre/OrologioFinto.h"
 #include "tests/support/ConCornice.h"
 #include "tests/support/StampaQt.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
@@ -46,8 +49,11 @@ protected:
         ConCornice::SetUp();
         QDir().mkpath(percorso("Metodi"));
         StampaSeam::suPdf(QString());
+        // The tests act between two given draws of a run: the events get their turn after every draw.
+        orologio.emplace(frmStatistica::IntervalloCessioniMs);
     }
     void TearDown() override {
+        orologio.reset();
         StampaSeam::suPdf(QString());
         ConCornice::TearDown();
     }
@@ -95,6 +101,7 @@ protected:
     }
 
     QPointer<frmStatistica> w;
+    std::optional<OrologioFinto> orologio;
 };
 
 TEST_F(frmStatisticaTest, LoadSetsTheRangeThePickersAndTheStartStates) {
@@ -249,6 +256,26 @@ TEST_F(frmStatisticaTest, StartZeroBecomesOneAndTheEndIsCutToTheDrawCount) {
     EXPECT_TRUE(DialogSeam::mostrati().isEmpty());
 }
 
+// The archive grows while the window is open: a run and a date looked up count the draws as they are then.
+TEST_F(frmStatisticaTest, TheRunAndTheSearchByDateCountTheArchiveAsItIsThen) {
+    salvaMetodo("Metodo 1", {ambata(1008, 5, 5)}); // 5 never comes out: in play at 1010 draws, negative at 1020
+    apri();
+    archivio = archivioProva(1020);
+    ASSERT_TRUE(archivio.scrivi().ok());
+
+    elabora("1000", "1020");
+    EXPECT_EQ(campo(1)->Text(), QStringLiteral("1020")) << "the end lies within the archive as it is now";
+    const QByteArray stat = leggi("Stat.txt");
+    EXPECT_TRUE(stat.contains("Estrazione di fine statistica:  n° 1020 del ")) << stat.toStdString();
+    EXPECT_TRUE(stat.contains("Previsioni Negative: 1 (100%)\r\nPrevisioni in gioco: 0\r\n")) << stat.toStdString();
+    EXPECT_EQ(leggi("PrevGioco.txt"), QByteArray());
+
+    const QDate d = archivio.data(1015); // in the month of draw 1010, the last one when the window opened
+    qint32 r = -1;
+    w->CercaData(qint16(d.day()), qint16(d.month()), qint16(d.year() % 100), qint16(d.year() / 100), r);
+    EXPECT_EQ(r, 1015);
+}
+
 TEST_F(frmStatisticaTest, ACompletedRunShowsTheSummaryAndTheResultButtons) {
     salvaMetodo("Metodo 1", {ambata(1000, 5, 86), ambata(1001, 5, 80)});
     apri();
@@ -316,9 +343,9 @@ TEST_F(frmStatisticaTest, AfterAStopTheFocusIsOnElaboraAndTheTypedRangeStays) {
     EXPECT_EQ(prgbar().leggi("Max").toInt(), 9) << "draws 2 to 10";
 }
 
-// A picker that has the focus only because the control that had it was disabled has not been entered; once the
-// user types or clicks in it, it has.
-TEST_F(frmStatisticaTest, OnlyAPickerTheUserEnteredWritesItsIndex) {
+// A picker handed the focus by the control that had it being disabled writes nothing when the user goes elsewhere;
+// once the user has stepped its date, leaving it writes the draw.
+TEST_F(frmStatisticaTest, OnlyAPickerWhoseDateTheUserChangedWritesItsIndex) {
     apri();
     auto* inizio = w->findChild<DatePicker*>("DTInizio");
     inizio->setValue(QDate(2007, 5, 18)); // draw 1001; draw 1002 is 21 May
@@ -331,7 +358,6 @@ TEST_F(frmStatisticaTest, OnlyAPickerTheUserEnteredWritesItsIndex) {
     QTest::mouseClick(campo(1), Qt::LeftButton);
     EXPECT_EQ(campo(0)->Text(), QStringLiteral("5"));
 
-    // Entered by the keyboard: leaving writes the draw.
     pulsante("btnElabora")->setEnabled(true);
     pulsante("btnElabora")->setFocus(Qt::TabFocusReason);
     pulsante("btnElabora")->setEnabled(false);
@@ -339,6 +365,67 @@ TEST_F(frmStatisticaTest, OnlyAPickerTheUserEnteredWritesItsIndex) {
     QTest::keyClick(inizio, Qt::Key_Up); // the 19th: the next draw is 1002
     QTest::mouseClick(campo(1), Qt::LeftButton);
     EXPECT_EQ(campo(0)->Text(), QStringLiteral("1002"));
+}
+
+// The events get their turn once the interval has passed, not after every draw: here after every tenth draw, as
+// the clock moves on a millisecond at each reading. At each turn the bar shows the draws done, and "Interrompi"
+// clicked at a turn stops the run before its next draw.
+TEST_F(frmStatisticaTest, TheEventsGetATurnWhenTheIntervalHasPassed) {
+    orologio.emplace(1);
+    dieciMetodi();
+    apri();
+    for (const bool ferma : {false, true}) {
+        SCOPED_TRACE(ferma ? "stopped" : "completed");
+        QList<int> valori; // the bar at each turn of the events during the run
+        QTimer turno;
+        turno.setInterval(0);
+        QObject::connect(&turno, &QTimer::timeout, [&] {
+            if (!w->inCorso())
+                return;
+            valori << prgbar().leggi("Value").toInt();
+            if (ferma && valori.size() == 2)
+                clic("btnStop");
+        });
+        turno.start();
+        elabora("1", "1000");
+        turno.stop();
+        ASSERT_GE(valori.size(), 2);
+        for (qsizetype k = 0; k < valori.size(); ++k) {
+            EXPECT_EQ(valori[k] % 10, 0) << "a turn at draw " << valori[k];
+            if (k > 0)
+                EXPECT_GT(valori[k], valori[k - 1]) << "the bar moves between two turns";
+        }
+        if (ferma) {
+            EXPECT_TRUE(w->Interrompi());
+            EXPECT_EQ(prgbar().leggi("Value").toInt(), valori[1]) << "no draw after the turn that took the click";
+            EXPECT_EQ(leggi("Stat.txt"), QByteArray());
+        } else {
+            EXPECT_GE(valori.constLast(), 990);
+            EXPECT_EQ(prgbar().leggi("Value").toInt(), 1000) << "the last value reaches the bar when the run ends";
+            EXPECT_TRUE(leggi("Stat.txt").contains("Previsioni Giocabili: 10\r\n"));
+        }
+    }
+}
+
+// On the real clock a run over the whole archive gives the events at most one turn per interval, far fewer than
+// its 15000 draws.
+TEST_F(frmStatisticaTest, OnTheRealClockTheTurnsFollowTheTimeNotTheDraws) {
+    orologio.reset();
+    archivio = archivioProva(15000);
+    dieciMetodi();
+    apri();
+    int turni = 0;
+    QTimer turno;
+    turno.setInterval(0);
+    QObject::connect(&turno, &QTimer::timeout, [&] { turni += w->inCorso() ? 1 : 0; });
+    turno.start();
+    QElapsedTimer durata;
+    durata.start();
+    elabora("1", "15000");
+    const qint64 ms = durata.elapsed();
+    EXPECT_LE(turni, ms / frmStatistica::IntervalloCessioniMs + 1) << "in " << ms << " ms";
+    EXPECT_EQ(prgbar().leggi("Value").toInt(), 15000);
+    EXPECT_TRUE(leggi("Stat.txt").contains("Previsioni Giocabili: 10\r\n"));
 }
 
 // What the screen shows where the bar lies: the window's backing store, not a fresh rendering.
@@ -611,24 +698,68 @@ TEST_F(frmStatisticaTest, CercaDataPlacesADateOnTheFirstDrawOnOrAfterItsDay) {
     }
 }
 
-TEST_F(frmStatisticaTest, LeavingAPickerWritesTheDrawIndex) {
+// The date typed, stepped or picked in the calendar: leaving the picker then writes the draw of its date.
+// Leaving it for the calendar is not leaving it.
+TEST_F(frmStatisticaTest, LeavingAPickerAfterChangingItsDateWritesTheDrawIndex) {
     apri();
     auto* inizio = w->findChild<DatePicker*>("DTInizio");
     auto* fine = w->findChild<DatePicker*>("DTFine");
-    inizio->setValue(QDate(2007, 5, 16));
-    // The user goes into it with the keyboard (the window gave it the focus on opening).
+    inizio->setValue(QDate(2007, 5, 15)); // draw 1000
+    fine->setValue(QDate(2007, 5, 15));
+
     campo(0)->setFocus(Qt::TabFocusReason);
-    inizio->setFocus(Qt::BacktabFocusReason);
     fine->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(campo(0)->Text(), QStringLiteral("1001"));
-    fine->setValue(QDate(2007, 7, 1));
+    QTest::keyClicks(fine, QStringLiteral("01072007")); // typed: no draw in July 2007
+    ASSERT_EQ(fine->Value(), QDate(2007, 7, 1));
     campo(1)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(campo(1)->Text(), QStringLiteral("15001"));
-    // Leaving it for the calendar pop-up is not leaving it.
-    campo(1)->setText(QStringLiteral("1"));
-    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
-    QCoreApplication::sendEvent(fine, &popup);
-    EXPECT_EQ(campo(1)->Text(), QStringLiteral("1"));
+
+    inizio->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(inizio, Qt::Key_Up); // stepped to the 16th, between draws 1000 and 1001
+    campo(0)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(campo(0)->Text(), QStringLiteral("1001"));
+
+    // Picked in the calendar: the day after, 17 May, then back into the picker and out by Tab.
+    campo(0)->setText(QStringLiteral("1"));
+    inizio->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(inizio, Qt::LeftButton, {}, QPoint(inizio->width() - 4, inizio->height() / 2));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the arrow opens the calendar";
+    EXPECT_EQ(campo(0)->Text(), QStringLiteral("1")) << "going into the calendar is not leaving the picker";
+    // The keys go where the open calendar has put the focus, its grid of days.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(inizio->Value(), QDate(2007, 5, 17));
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(campo(0)->Text(), QStringLiteral("1"));
+    inizio->setFocus(Qt::PopupFocusReason);
+    campo(0)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(campo(0)->Text(), QStringLiteral("1001"));
+}
+
+// By keys: 100 in the first range field, 1900 in the second, then Tab all round the
+// window twice, through both pickers. Neither date was changed, so the range stays as typed and runs.
+TEST_F(frmStatisticaTest, TabbingThroughThePickersKeepsTheTypedRange) {
+    apri();
+    ASSERT_EQ(QApplication::focusWidget(), campo(0));
+    QTest::keyClick(campo(0), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(campo(0), QStringLiteral("100"));
+    QTest::keyClick(campo(0), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), campo(1));
+    QTest::keyClick(campo(1), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(campo(1), QStringLiteral("1900"));
+    QSet<QString> visitati;
+    for (int i = 0; i < 2 * 14; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visitati << QApplication::focusWidget()->objectName();
+    }
+    ASSERT_TRUE(visitati.contains("DTInizio") && visitati.contains("DTFine"));
+    EXPECT_EQ(campo(0)->Text(), QStringLiteral("100"));
+    EXPECT_EQ(campo(1)->Text(), QStringLiteral("1900"));
+
+    clic("btnElabora");
+    EXPECT_TRUE(DialogSeam::mostrati().isEmpty());
+    EXPECT_TRUE(leggi("Stat.txt").startsWith("Estrazione di Inizio statistica:  n° 100 del "));
+    EXPECT_EQ(campo(1)->Text(), QStringLiteral("1010")) << "cut to the draw count";
 }
 
 TEST_F(frmStatisticaTest, AnUnreadableArchiveIsToldOnceAndThePickersPlaceNothing) {
@@ -640,12 +771,13 @@ TEST_F(frmStatisticaTest, AnUnreadableArchiveIsToldOnceAndThePickersPlaceNothing
     ASSERT_EQ(DialogSeam::messaggi(), QStringList{MsgArchivioIlleggibile()});
     EXPECT_EQ(campo(1)->Text(), QStringLiteral("0"));
 
-    // Each picker the user leaves looks the date up in the archive again.
+    // Each picker the user leaves after changing its date looks the date up in the archive again.
     auto* inizio = w->findChild<DatePicker*>("DTInizio");
     auto* fine = w->findChild<DatePicker*>("DTFine");
-    campo(0)->setFocus(Qt::TabFocusReason);
-    inizio->setFocus(Qt::BacktabFocusReason);
+    inizio->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(inizio, Qt::Key_Up);
     fine->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(fine, Qt::Key_Down);
     campo(1)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(campo(0)->Text(), QStringLiteral("15001"));
     EXPECT_EQ(campo(1)->Text(), QStringLiteral("15001"));
