@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <poll.h>
 #include <string>
 #include <sys/prctl.h>
@@ -12,7 +13,71 @@
 
 namespace {
 pid_t g_pid = -1;
+pid_t g_openbox = -1;
 QString g_motivo = QStringLiteral("nessun server X avviato");
+
+void termina(pid_t& pid) {
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    int stato = 0;
+    while (waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
+    }
+    pid = -1;
+}
+
+// Starts openbox on the server that DISPLAY names, with the configuration it is installed with (not the user's),
+// and waits until it manages the screen: it runs its start-up command then. Empty on success, else the reason.
+QString avviaOpenbox() {
+    char cartella[] = "/tmp/varnello-openbox-XXXXXX";
+    if (!mkdtemp(cartella))
+        return QStringLiteral("mkdtemp() non riuscita");
+    const std::string pronto = std::string(cartella) + "/pronto";
+    const std::string avvio = "touch " + pronto;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        rmdir(cartella);
+        return QStringLiteral("fork() non riuscita");
+    }
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // Its notices (a menu file it misses) would only clutter the tests' output.
+        const int nulla = open("/dev/null", O_WRONLY);
+        if (nulla >= 0) {
+            dup2(nulla, STDOUT_FILENO);
+            dup2(nulla, STDERR_FILENO);
+        }
+        const char* configurazione = "/etc/xdg/openbox/rc.xml";
+        if (access(configurazione, R_OK) == 0)
+            execlp("openbox", "openbox", "--sm-disable", "--config-file", configurazione, "--startup", avvio.c_str(),
+                   static_cast<char*>(nullptr));
+        else
+            execlp("openbox", "openbox", "--sm-disable", "--startup", avvio.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    QString motivo = QStringLiteral("openbox non si è avviato");
+    pid_t inCorso = pid;
+    for (int attese = 0; attese < 500; ++attese) { // 10 s
+        if (access(pronto.c_str(), F_OK) == 0) {
+            g_openbox = pid;
+            inCorso = -1;
+            motivo.clear();
+            break;
+        }
+        int stato = 0;
+        if (waitpid(pid, &stato, WNOHANG) == pid) {
+            inCorso = -1;
+            if (WIFEXITED(stato) && WEXITSTATUS(stato) == 127)
+                motivo = QStringLiteral("openbox non è installato (pacchetto openbox)");
+            break;
+        }
+        usleep(20000);
+    }
+    termina(inCorso); // it did not come up in time
+    unlink(pronto.c_str());
+    rmdir(cartella);
+    return motivo;
+}
 
 // Waits up to `ms` for the display number that Xvfb writes, followed by a newline, once it accepts connections.
 std::string leggiDisplay(int fd, int ms) {
@@ -33,7 +98,7 @@ std::string leggiDisplay(int fd, int ms) {
 
 namespace ServerX {
 
-bool avvia() {
+bool avvia(bool conOpenbox) {
     if (g_pid > 0)
         return true;
     int tubo[2];
@@ -73,7 +138,19 @@ bool avvia() {
     g_pid = pid;
     setenv("DISPLAY", (":" + numero).c_str(), 1);
     g_motivo.clear();
+    if (conOpenbox) {
+        const QString motivo = avviaOpenbox();
+        if (!motivo.isEmpty()) {
+            termina(g_pid);
+            g_motivo = motivo;
+            return false;
+        }
+    }
     return true;
+}
+
+bool conOpenbox() {
+    return g_openbox > 0;
 }
 
 bool attivo() {
@@ -87,11 +164,8 @@ QString motivo() {
 void ferma() {
     if (g_pid <= 0)
         return;
-    kill(g_pid, SIGTERM);
-    int stato = 0;
-    while (waitpid(g_pid, &stato, 0) < 0 && errno == EINTR) {
-    }
-    g_pid = -1;
+    termina(g_openbox);
+    termina(g_pid);
     g_motivo = QStringLiteral("server X fermato");
 }
 

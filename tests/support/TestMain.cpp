@@ -24,8 +24,10 @@ bool soloElenco(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The tests that read what the window system gets run on an X server started here; listing them needs none.
-    if (qEnvironmentVariableIsSet("VARNELLO_SERVER_X") && !soloElenco(argc, argv) && ServerX::avvia()) {
+    // The tests that read what the window system gets run on an X server started here, bare or with the openbox
+    // window manager (VARNELLO_SERVER_X=openbox); listing them needs none.
+    if (qEnvironmentVariableIsSet("VARNELLO_SERVER_X") && !soloElenco(argc, argv) &&
+        ServerX::avvia(qgetenv("VARNELLO_SERVER_X") == "openbox")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         // A private server has no desktop session: the session bus of whoever runs the tests stays out of it (a
         // failed attempt to reach it also leaves memory behind in libdbus, which the sanitizer build reports).
