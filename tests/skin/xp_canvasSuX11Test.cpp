@@ -5,6 +5,7 @@
 #include "tests/skin/OspiteCanvas.h"
 #include "tests/support/ClientX.h"
 #include "tests/support/ServerX.h"
+#include "tests/support/StampaQt.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -484,7 +484,7 @@ TEST_F(xp_canvasMouseTest, AResizeMovesAndSizesTheHostAtOnce) {
     EXPECT_EQ(ospite->geometry(), atteso);
     ASSERT_FALSE(viste.isEmpty());
     for (const QRect& r : viste)
-        EXPECT_EQ(r, atteso) << "seen in between: " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_EQ(r, atteso) << "seen in between";
 }
 
 TEST_F(xp_canvasMouseTest, FixedSingleOrAMaximizedHostIsNotResized) {
