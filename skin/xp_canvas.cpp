@@ -511,8 +511,12 @@ int xp_canvas::WindowState(const QWidget* host) {
 
 void xp_canvas::trascinaOspite(QMouseEvent* e, bool cediDopo) {
     QWidget* h = host();
-    // Only a window in its normal state follows the pointer, and a further button pressed meanwhile starts nothing.
-    if (h && h->isWindow() && WindowState(h) == 0 && !m_trascino) {
+    // A further button pressed during a drag starts nothing; a drag whose button went up unseen is over.
+    const bool inCorso = m_trascino && e->button() != m_trascino->pulsante && (e->buttons() & m_trascino->pulsante);
+    if (!inCorso)
+        m_trascino.reset();
+    // Only a window in its normal state follows the pointer.
+    if (!inCorso && h && h->isWindow() && WindowState(h) == 0) {
         if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
             // There a program cannot place its windows: only the window system's own move can, and it ends when
             // the buttons are released.

@@ -550,6 +550,13 @@ TEST_F(xp_canvasMouseTest, TheTitleDragsOnlyWhileTheButtonThatStartedItIsHeld) {
     mouse(c->pictop(), QEvent::MouseMove, da + QPoint(10, 0), Qt::LeftButton);
     mouse(c->pictop(), QEvent::MouseMove, da + QPoint(20, 0), Qt::RightButton);
     EXPECT_EQ(ospite->geometry(), g);
+    // A drag whose release never came (the pointer was taken elsewhere) does not carry over into the next press,
+    // which drags from where it lies.
+    mouse(c->pictop(), QEvent::MouseButtonPress, da);
+    mouse(c->pictop(), QEvent::MouseButtonPress, da + QPoint(100, 0));
+    mouse(c->pictop(), QEvent::MouseMove, da + QPoint(105, 3));
+    EXPECT_EQ(ospite->geometry(), g.translated(5, 3));
+    mouse(c->pictop(), QEvent::MouseButtonRelease, da + QPoint(105, 3));
 }
 
 TEST_F(xp_canvasMouseTest, ASkinOnAPanelMovesSizesAndMaximizesNothing) {
