@@ -3,6 +3,7 @@
 
 #include "platform/contratto/CodiciTasto.h"
 #include "platform/contratto/Colori.h"
+#include "platform/contratto/ValoreSalvato.h"
 
 #include "progressbar/Contenitore.h"
 #include "progressbar/ConversioniBrivo.h"
@@ -405,9 +406,9 @@ QVariant BrivoProgressBar::GetDispId(qint32 dispId) {
 
 QVariantMap BrivoProgressBar::ReadProperties(const QVariantMap& valori) {
     m_errore = {};
+    // A missing key, or a value of another kind than the property's, reads as the default.
     auto leggi = [&](const char* chiave, const QVariant& predefinito) {
-        const auto it = valori.constFind(QLatin1String(chiave));
-        return it == valori.constEnd() ? predefinito : *it;
+        return ValoreSalvato::leggi(valori, QLatin1String(chiave), predefinito);
     };
     ErroreBrivo& e = m_errore;
 

@@ -82,9 +82,9 @@ public:
     Q_INVOKABLE QVariantMap LetDispId(qint32 dispId, const QVariant& valore);
     Q_INVOKABLE QVariant GetDispId(qint32 dispId);
 
-    // Persistence. Reading takes the stored values (a missing key reads as its default) and returns the
-    // error that stopped it, if any; writing gives the twelve keys in order as {name, value, default} maps,
-    // for a bag that stores only what differs from the default.
+    // Persistence. Reading takes the stored values (a missing key, or a value of another kind than the property's,
+    // reads as its default) and returns the error that stopped it, if any; writing gives the twelve keys in order
+    // as {name, value, default} maps, for a bag that stores only what differs from the default.
     QVariantMap ReadProperties(const QVariantMap& valori) override;
     Q_INVOKABLE QVariantList WriteProperties();
 

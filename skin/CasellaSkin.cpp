@@ -10,14 +10,13 @@
 
 CasellaSkin::CasellaSkin(QWidget* parent, const StrisciaImmagini& immagini, bool mossaBoxAlAngolo,
                          bool riposoPrimaDiMouseOut)
-    : ControlloSkin(parent, true), m_immagini(immagini), m_p(new QLabel(this)),
+    : ControlloSkin(parent, true), m_immagini(immagini), m_p(new ImmagineFissa(this)),
       m_riposoPrimaDiMouseOut(riposoPrimaDiMouseOut) {
     setSegnaEnabled(false);
     setAccessoDaCaption(true);
     setAutoFillBackground(true);
     m_p->setObjectName(QStringLiteral("p"));
-    // The picture at its own size in the box's top-left corner, never stretched.
-    m_p->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The picture at its own size in the box's top-left corner, never stretched, and never greyed by Qt.
     m_p->setMouseTracking(true);
     inoltra(m_p, mossaBoxAlAngolo);
     // The caption's design box, until the first layout places it.
@@ -90,7 +89,7 @@ void CasellaSkin::mostraAspetto(qint16 aspetto) {
     if (!riga)
         return;
     m_immagineMostrata = qint16(4 * *riga + aspetto);
-    m_p->setPixmap(m_immagini.GraphicCell(m_immagineMostrata));
+    m_p->setImmagine(m_immagini.GraphicCell(m_immagineMostrata));
 }
 
 void CasellaSkin::valoreImpostato(bool cambiato) {
@@ -182,9 +181,7 @@ void CasellaSkin::mostraAbilitato() {
 
 void CasellaSkin::changeEvent(QEvent* e) {
     ControlloSkin::changeEvent(e);
-    if (e->type() == QEvent::FontChange) {
-        // The font is shared with the caption, which sizes itself again.
-        emit PropertyChanged(QStringLiteral("Font"));
+    // The font is shared with the caption, which sizes itself again.
+    if (e->type() == QEvent::FontChange)
         UserControl_Resize();
-    }
 }

@@ -4,11 +4,10 @@
 
 #include "platform/core/PropertyBag.h"
 #include "skin/ControlloSkin.h"
+#include "skin/ImmagineFissa.h"
 #include "skin/StrisciaImmagini.h"
 
 #include <optional>
-
-class QLabel;
 
 class CasellaSkin : public ControlloSkin {
     Q_OBJECT
@@ -42,7 +41,7 @@ public:
     // The picture the box shows now; -1 before the first.
     qint16 immagineMostrata() const { return m_immagineMostrata; }
     // The box `p` and its top in twips as the last layout placed it.
-    QLabel* p() const { return m_p; }
+    ImmagineFissa* p() const { return m_p; }
     int topBox() const { return m_topBox; }
     int topCaption() const { return m_topCaption; }
     // Where the focus mark runs: round the caption when it lies within the control, else along the control's edges.
@@ -92,7 +91,7 @@ protected:
 
 private:
     StrisciaImmagini m_immagini;
-    QLabel* m_p;
+    ImmagineFissa* m_p;
     bool m_riposoPrimaDiMouseOut;
     quint32 m_backColor = 0;
     quint32 m_foreColor = 0;

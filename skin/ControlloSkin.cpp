@@ -55,11 +55,18 @@ ControlloSkin::ControlloSkin(QWidget* parent, bool hoverDaSubito)
     inoltra(m_lbl, true);
     connect(m_hover, &SondaHover::tic, this, [this] { ticHover(); });
     connect(m_hover, &SondaHover::uscito, this, [this] { puntatoreUscito(); });
-    connect(m_tastoTenuto, &TastoTenuto::KeyDown, this, &ControlloSkin::KeyDown);
-    connect(m_tastoTenuto, &TastoTenuto::KeyPress, this, &ControlloSkin::KeyPress);
+    connect(m_tastoTenuto, &TastoTenuto::KeyDown, this, [this](qint16 KeyCode, qint16 Shift) {
+        if (m_eventiTasto)
+            emit KeyDown(KeyCode, Shift);
+    });
+    connect(m_tastoTenuto, &TastoTenuto::KeyPress, this, [this](qint16 KeyAscii) {
+        if (m_eventiTasto)
+            emit KeyPress(KeyAscii);
+    });
     connect(m_tastoTenuto, &TastoTenuto::KeyUp, this, [this](int tasto, Qt::KeyboardModifiers modificatori) {
         QPointer<ControlloSkin> self(this);
-        emit KeyUp(vb::codiceTasto(tasto), vb::tastiShift(modificatori));
+        if (m_eventiTasto)
+            emit KeyUp(vb::codiceTasto(tasto), vb::tastiShift(modificatori));
         // Space clicks when it goes up, once per press: a held key's repeats never reach here.
         if (self && tasto == Qt::Key_Space && m_spazioPremuto)
             rilasciaSpazio(true);
@@ -79,6 +86,16 @@ void ControlloSkin::setCaption(const QString& caption) {
     emit PropertyChanged(QStringLiteral("Caption"));
     // The label's change event: the control lays itself out again.
     UserControl_Resize();
+}
+
+void ControlloSkin::setFont(const QFont& carattere) {
+    QFont proprio = carattere;
+    // Every attribute counts as the control's own, so that Qt does not hand it the host's font when that changes.
+    proprio.setResolveMask(QFont::AllPropertiesResolved);
+    QPointer<ControlloSkin> self(this);
+    QWidget::setFont(proprio); // the font change lays the control out
+    if (self)
+        emit PropertyChanged(QStringLiteral("Font"));
 }
 
 void ControlloSkin::setEnabled(bool abilitato) {

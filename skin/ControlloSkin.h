@@ -32,6 +32,12 @@ public:
     // when they set it.
     void setEnabled(bool abilitato);
 
+    // The control's own font, which the caption shares. Setting it (InitProperties and ReadProperties too) lays the
+    // control out and marks "Font" changed; a change of the host window's font is no setting: it neither reaches
+    // the control nor marks anything. It stands in for QWidget's setFont, like setEnabled.
+    QFont Font() const { return font(); }
+    void setFont(const QFont& carattere);
+
     QString Caption() const { return m_caption; }
     // Sets the caption label's text ("&" marks the access key, "&&" is a plain "&"); the label's change lays the
     // control out again.
@@ -115,6 +121,9 @@ protected:
     }
     // Whether setting Enabled marks "Enabled" changed (the push button's way; the others leave it unmarked).
     void setSegnaEnabled(bool si) { m_segnaEnabled = si; }
+    // Whether the control raises KeyDown, KeyPress and KeyUp (the picture buttons have no key events); Space
+    // presses it either way.
+    void setEventiTasto(bool si) { m_eventiTasto = si; }
     // Tells assistive tools that the checked state changed.
     void avvisaSpunta();
 
@@ -170,6 +179,7 @@ private:
     bool m_accessoDaCaption = false;
     bool m_spazioPremuto = false;
     bool m_segnaEnabled = true;
+    bool m_eventiTasto = true;
     int m_scala = 1;
     OrdineClic m_ordine; // which of the control and its constituents took the press, until its release
 };

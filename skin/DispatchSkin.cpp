@@ -1,6 +1,8 @@
 // Late-bound access to the skin controls' properties.
 #include "skin/DispatchSkin.h"
 
+#include "platform/contratto/ValoreSalvato.h"
+
 #include <QMetaProperty>
 #include <QObject>
 
@@ -31,8 +33,9 @@ bool scrivi(QObject* o, const QList<VoceDispatch>& tabella, qint32 dispId, const
     if (!v)
         return false;
     const QMetaProperty p = o->metaObject()->property(o->metaObject()->indexOfProperty(v->proprieta));
+    // A value of another kind (a text for a Boolean, say) is refused as a stored one is, not converted.
     QVariant convertito = valore;
-    if (!p.isValid() || !convertito.convert(p.metaType()))
+    if (!p.isValid() || !ValoreSalvato::stessoGenere(valore, p.read(o)) || !convertito.convert(p.metaType()))
         return false;
     return p.write(o, convertito);
 }

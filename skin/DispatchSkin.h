@@ -33,7 +33,7 @@ const QList<VoceEvento>& eventiPulsante();
 // The value of the property with that identity; an invalid QVariant for an identity the table does not hold.
 QVariant leggi(const QObject* o, const QList<VoceDispatch>& tabella, qint32 dispId);
 // Sets the property with that identity as the host's code would; false for an identity the table does not hold or
-// a value that does not convert to the property's type.
+// a value of another kind than the property's (ValoreSalvato), which leaves the property as it was.
 bool scrivi(QObject* o, const QList<VoceDispatch>& tabella, qint32 dispId, const QVariant& valore);
 
 } // namespace DispatchSkin

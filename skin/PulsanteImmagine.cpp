@@ -8,6 +8,8 @@
 
 PulsanteImmagine::PulsanteImmagine(QWidget* parent, int scala) : ControlloSkin(parent, true) {
     setSegnaEnabled(false);
+    // Five events, none of them a key's; Space still presses the focused button.
+    setEventiTasto(false);
     setScala(scala);
     lbl()->hide();
     // The size is the button's own: any size the host sets comes back to 21 x 21 px.

@@ -14,6 +14,7 @@
 #include <QAccessibleWidget>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -59,6 +60,11 @@ private:
 };
 
 namespace {
+
+// The whole pixels of a length in twips, as the host is placed.
+int pixel(double twips) {
+    return qRound(twips / Twips::PerPixel);
+}
 
 // The sheet of both piece sets and the icon, cut once.
 struct Arte {
@@ -270,8 +276,7 @@ void xp_canvas::InitProperties() {
 
 void xp_canvas::ReadProperties(const PropertyBag& bag) {
     setCaption(bag.ReadProperty(QStringLiteral("Caption"), objectName()).toString());
-    const QVariant icona = bag.ReadProperty(QStringLiteral("Icon"));
-    setIcon(icona.isValid() ? iconaDa(icona) : iconaPredefinita());
+    setIcon(iconaDa(bag.ReadProperty(QStringLiteral("Icon"), testoIcona(iconaPredefinita()))));
     setFixed_Single(bag.ReadProperty(QStringLiteral("Fixed_Single"), false).toBool());
 }
 
@@ -473,13 +478,8 @@ bool xp_canvas::eventFilter(QObject* o, QEvent* e) {
             if (!m_fixedSingle)
                 alternaMassimizzato();
             break;
-        case QEvent::MouseMove:
-            if (m_trascinoDa && me->buttons() != Qt::NoButton && host())
-                host()->move(me->globalPosition().toPoint() - *m_trascinoDa);
-            break;
-        default: // the release
-            if (me->buttons() == Qt::NoButton)
-                m_trascinoDa.reset();
+        default: // a move or a release
+            seguiTrascino(me);
             break;
         }
         return true;
@@ -511,20 +511,40 @@ int xp_canvas::WindowState(const QWidget* host) {
 
 void xp_canvas::trascinaOspite(QMouseEvent* e, bool cediDopo) {
     QWidget* h = host();
-    // Only a window in its normal state follows the pointer. The window system moves it where it can (its own
-    // move loop, as on a system title bar); elsewhere the title moves it while a button is held.
-    if (h && h->isWindow() && WindowState(h) == 0) {
-        QWindow* finestra = h->windowHandle();
-        // The window system's move starts from where Qt believes the pointer is on the screen, which it works out
-        // from the window's place; on X11 that place can still be the one before the window manager took the
-        // window, and the window would jump by the difference. The widget knows the real place.
-        if (finestra && finestra->geometry() != h->geometry())
-            finestra->setGeometry(h->geometry());
-        if (!finestra || !finestra->startSystemMove())
-            m_trascinoDa = e->globalPosition().toPoint() - h->pos();
+    // A further button pressed during a drag starts nothing; a drag whose button went up unseen is over.
+    const bool inCorso = m_trascino && e->button() != m_trascino->pulsante && (e->buttons() & m_trascino->pulsante);
+    if (!inCorso)
+        m_trascino.reset();
+    // Only a window in its normal state follows the pointer.
+    if (!inCorso && h && h->isWindow() && WindowState(h) == 0) {
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            // There a program cannot place its windows: only the window system's own move can, and it ends when
+            // the buttons are released.
+            if (QWindow* finestra = h->windowHandle())
+                finestra->startSystemMove();
+        } else {
+            // Elsewhere the title moves the window itself. A window manager's move (the one a system title bar
+            // starts) would follow its own idea of the button: it ends only at a left button's release, so a press
+            // of another button, or a press and release with no time between them, would leave the window stuck
+            // to the pointer after the button is up.
+            m_trascino = Trascino{e->button(), e->globalPosition().toPoint() - h->pos()};
+        }
     }
     if (cediDopo)
         QCoreApplication::processEvents();
+}
+
+void xp_canvas::seguiTrascino(QMouseEvent* e) {
+    if (!m_trascino)
+        return;
+    QWidget* h = host();
+    // The button that started the drag is up (its release, or one this window never heard of): the drag is over.
+    if (!h || !(e->buttons() & m_trascino->pulsante)) {
+        m_trascino.reset();
+        return;
+    }
+    if (e->type() == QEvent::MouseMove)
+        h->move(e->globalPosition().toPoint() - m_trascino->scarto);
 }
 
 void xp_canvas::alternaMassimizzato() {
@@ -545,7 +565,9 @@ std::optional<xp_canvas::Geometria> xp_canvas::dopoRidimensiona(int codice, cons
             continue;
         const Geometria dopo{prima.Left + r.left * dx, prima.Top + r.top * dy, prima.Width + r.width * dx,
                              prima.Height + r.height * dy};
-        if (dopo.Width < 0 || dopo.Height < 0)
+        // Below half a pixel a length rounds to no pixel at all.
+        constexpr double mezzoPixel = Twips::PerPixel / 2.0;
+        if (dopo.Width < mezzoPixel || dopo.Height < mezzoPixel)
             return std::nullopt;
         return dopo;
     }
@@ -568,9 +590,12 @@ void xp_canvas::resize_form(int codice) {
     const std::optional<Geometria> dopo = dopoRidimensiona(codice, prima, dx, dy);
     if (!dopo)
         return;
-    auto pixel = [](double twips) { return qRound(twips / Twips::PerPixel); };
-    h->move(pixel(dopo->Left), pixel(dopo->Top));
-    h->resize(pixel(dopo->Width), pixel(dopo->Height));
+    // One change of place and size together: a move and then a resize would show the window at its new place with
+    // its old size. The place is the frame's, as it was read; the geometry set is the client area's, which a
+    // system frame, if the host has one, offsets.
+    const QPoint cornice = h->geometry().topLeft() - h->pos();
+    h->setGeometry(
+        QRect(QPoint(pixel(dopo->Left), pixel(dopo->Top)) + cornice, QSize(pixel(dopo->Width), pixel(dopo->Height))));
 }
 
 // ---- the window's shape ----

@@ -93,8 +93,8 @@ public:
         double Left, Top, Width, Height;
     };
     // Where a resize puts the host: the direction code (0 left, 1 right, 3 bottom border, or a grip's index) and
-    // the pointer's movement in twips. Nothing for any other code, or for a negative width or height, which the
-    // host refuses.
+    // the pointer's movement in twips. Nothing for any other code, or for a width or height below one pixel: the
+    // host refuses a negative one, and one of no pixels would take the window off the screen for good.
     static std::optional<Geometria> dopoRidimensiona(int codice, const Geometria& prima, double dx, double dy);
 
 signals:
@@ -137,6 +137,8 @@ private:
     // The title strip or the caption: the drag (and for the strip a yield after it) or, on a double click, the
     // switch between normal and maximized.
     void trascinaOspite(QMouseEvent* e, bool cediDopo);
+    // A pointer move or a button's release while the title drags the host.
+    void seguiTrascino(QMouseEvent* e);
     void alternaMassimizzato();
     // A border or a grip: the press point is kept; the release moves the host once.
     void resize_form(int codice);
@@ -155,8 +157,13 @@ private:
     bool m_fixedSingle = false;
     QPoint m_giu, m_su; // screen pixels of the last press and release on a border or grip
 
-    // Where the window system cannot move a window by the pointer, the title moves it while a button is held.
-    std::optional<QPoint> m_trascinoDa; // the pointer's offset from the host's corner at the press
-    OrdineClic m_ordine;                // the surface's press, until its release
+    // The title moves the host while the button that pressed on it is held, and not a moment longer, whatever
+    // else the pointer does.
+    struct Trascino {
+        Qt::MouseButton pulsante; // the button that started it
+        QPoint scarto;            // the pointer's offset from the host's corner at the press
+    };
+    std::optional<Trascino> m_trascino;
+    OrdineClic m_ordine; // the surface's press, until its release
     TastoTenuto* m_tastoTenuto;
 };

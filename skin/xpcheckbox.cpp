@@ -1,8 +1,12 @@
 // The check box.
 #include "skin/xpcheckbox.h"
 
+#include <QLabel>
+
 xpcheckbox::xpcheckbox(QWidget* parent)
     : CasellaSkin(parent, StrisciaImmagini::daRisorsa(QStringLiteral(":/skin/xpcheckbox.png"), 12, 1), false, true) {
+    // The check box centres its caption's lines; the option button's start at the left.
+    lbl()->setAlignment(Qt::AlignCenter);
     show_normal();
     UserControl_Resize();
     applicaBackColor();

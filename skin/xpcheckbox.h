@@ -11,7 +11,7 @@ class xpcheckbox : public CasellaSkin {
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
     Q_PROPERTY(qint32 Value READ Value WRITE setValue)
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(QFont Font READ font WRITE setFont)
+    Q_PROPERTY(QFont Font READ Font WRITE setFont)
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
     Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor)
 public:

@@ -170,11 +170,9 @@ void xpcmdbutton::paintEvent(QPaintEvent*) {
 
 void xpcmdbutton::changeEvent(QEvent* e) {
     ControlloSkin::changeEvent(e);
-    if (e->type() == QEvent::FontChange) {
-        // The font is shared with the caption, which sizes itself again and is centred anew.
-        emit PropertyChanged(QStringLiteral("Font"));
+    // The font is shared with the caption, which sizes itself again and is centred anew.
+    if (e->type() == QEvent::FontChange)
         UserControl_Resize();
-    }
 }
 
 void xpcmdbutton::mostraAbilitato() {

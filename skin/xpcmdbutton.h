@@ -13,7 +13,7 @@ class xpcmdbutton : public ControlloSkin {
     Q_PROPERTY(qint32 State READ State WRITE setState)
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(QFont Font READ font WRITE setFont)
+    Q_PROPERTY(QFont Font READ Font WRITE setFont)
 public:
     // The cells of the strip.
     enum Cella : qint16 { Normale = 0, Premuto = 1, Disabilitato = 2, Hover = 3, Stato1 = 4 };

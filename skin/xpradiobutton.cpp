@@ -35,10 +35,17 @@ void xpradiobutton::setValue(bool valore) {
 
 void xpradiobutton::clicValore() {
     QPointer<xpradiobutton> self(this);
+    // The buttons of this one's own window, whatever frames hold them (hidden ones too); not those of the dialogs,
+    // tool windows or MDI child windows that hang below it, each of which is a window of its own.
     QWidget* finestra = TastiAccesso::ambitoDi(this);
-    const QList<xpradiobutton*> tutti = finestra ? finestra->findChildren<xpradiobutton*>() : QList<xpradiobutton*>{};
-    for (xpradiobutton* b : tutti)
-        b->setValue(false);
+    QList<QPointer<xpradiobutton>> stessaFinestra;
+    if (finestra)
+        for (xpradiobutton* b : finestra->findChildren<xpradiobutton*>())
+            if (TastiAccesso::ambitoDi(b) == finestra)
+                stessaFinestra << b;
+    for (const QPointer<xpradiobutton>& b : stessaFinestra)
+        if (b)
+            b->setValue(false);
     if (self)
         setValue(true);
 }

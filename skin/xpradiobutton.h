@@ -12,7 +12,7 @@ class xpradiobutton : public CasellaSkin {
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
     Q_PROPERTY(bool Value READ Value WRITE setValue)
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(QFont Font READ font WRITE setFont)
+    Q_PROPERTY(QFont Font READ Font WRITE setFont)
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
     Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor)
 public:
@@ -39,8 +39,8 @@ public:
 
 protected:
     std::optional<int> rigaValore() const override { return m_value ? 1 : 0; }
-    // Every option button of the window (the whole window or MDI child window, whatever frames hold them) False,
-    // this one included, then this one True.
+    // Every option button of this one's window (the whole window or MDI child window, whatever frames hold them,
+    // but not the windows parented to it) False, this one included, then this one True.
     void clicValore() override;
     // "Value" is stored as a Boolean, default False.
     void valoreIniziale() override { setValue(false); }

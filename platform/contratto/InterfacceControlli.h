@@ -65,8 +65,9 @@ public:
     virtual QVariantMap LetProperty(const QString& nome, const QVariant& valore) = 0;
     // A property by name; an invalid value for a name the control does not have.
     virtual QVariant GetProperty(const QString& nome) = 0;
-    // The stored values of a saved instance (a missing key reads as the property's default); the answer is the
-    // error that stopped the reading, empty when there was none.
+    // The stored values of a saved instance, as they were stored (a missing key, or a value of another kind than the
+    // property's, reads as the property's default: ValoreSalvato); the answer is the error that stopped the reading,
+    // empty when there was none.
     virtual QVariantMap ReadProperties(const QVariantMap& valori) = 0;
     // The control's size in twips; setting it lays the control out.
     virtual void setDimensioniTwips(int larghezza, int altezza) = 0;

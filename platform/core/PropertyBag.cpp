@@ -1,6 +1,8 @@
 // Property bag storage and its JSON form.
 #include "platform/core/PropertyBag.h"
 
+#include "platform/contratto/ValoreSalvato.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,7 +24,7 @@ bool sameValue(const QVariant& a, const QVariant& b) {
 QVariant PropertyBag::ReadProperty(const QString& name, const QVariant& def) const {
     for (const auto& entry : m_values)
         if (entry.first == name)
-            return entry.second;
+            return ValoreSalvato::leggi(entry.second, def);
     return def;
 }
 

@@ -9,7 +9,8 @@
 
 class PropertyBag {
 public:
-    // The stored value, or def when the key is missing.
+    // The stored value; def when the key is missing or its value is null or of another kind than def (a text where a
+    // number or a Boolean belongs, say). Without a def the stored value comes back as it is.
     QVariant ReadProperty(const QString& name, const QVariant& def = {}) const;
     // Stores value under name; a value equal to def removes the key instead, so defaults are never stored.
     void WriteProperty(const QString& name, const QVariant& value, const QVariant& def = {});

@@ -27,8 +27,8 @@ class FinestreConGestoreTest : public CartellaTemporanea {
 protected:
     void SetUp() override {
         CartellaTemporanea::SetUp();
-        if (!ServerX::gestoreAttivo())
-            GTEST_SKIP() << "nessun gestore di finestre: " << ServerX::motivoGestore().toStdString();
+        if (!ServerX::conOpenbox())
+            GTEST_SKIP() << "nessun gestore di finestre: " << ServerX::motivo().toStdString();
         preparaApplicazione(); // as the program starts
         ASSERT_TRUE(archivioGiornaliero(40, QDate(2024, 1, 2)).scriviIn(percorso("archivion71.dat")).ok());
         QDir().mkpath(percorso("Metodi"));

@@ -488,7 +488,41 @@ TEST_F(BrivoProgressBarTest, ReadingStopsAtAStoredValueTheConstituentRefuses) {
     EXPECT_EQ(barra.BackColor(), 0x8000000Fu); // after the failing key: not read
     EXPECT_EQ(barra.ReadProperties({{"BorderStyle", 3}}).value("Number").toInt(), 380);
     EXPECT_EQ(barra.ReadProperties({{"MousePointer", 50}}).value("Number").toInt(), 380);
-    EXPECT_EQ(barra.ReadProperties({{"BarColor", "rosso"}}).value("Number").toInt(), 13);
+}
+
+// The stored values as the host's bag hands them over: every one of another kind than its property's (a null, a
+// text for a colour or a Boolean, a number for a text) reads as the default, without an error.
+TEST_F(BrivoProgressBarTest, AStoredValueOfAnotherKindReadsAsItsDefault) {
+    bool ok = false;
+    const PropertyBag bag = PropertyBag::fromJson(R"([
+        {"name": "Max", "value": 150},
+        {"name": "Value", "value": null},
+        {"name": "BarColor", "value": "rosso"},
+        {"name": "ValueColor", "value": true},
+        {"name": "BarStyle", "value": "6"},
+        {"name": "BackColor", "value": null},
+        {"name": "Enabled", "value": null},
+        {"name": "MouseIcon", "value": 3},
+        {"name": "MousePointer", "value": "99"},
+        {"name": "ValueFont", "value": "Arial"},
+        {"name": "ValueVisible", "value": "abc"},
+        {"name": "BorderStyle", "value": false}
+    ])",
+                                                  &ok);
+    ASSERT_TRUE(ok);
+    barra.letBarColor(0x00FF00);
+    barra.letEnabled(false);
+    EXPECT_TRUE(barra.ReadProperties(valori(bag)).isEmpty());
+    EXPECT_EQ(barra.Max(), 100);
+    EXPECT_EQ(barra.Value(), 0);
+    EXPECT_EQ(barra.BarColor(), 0xFF8080u);
+    EXPECT_EQ(barra.ValueColor(), 0xFFFFu);
+    EXPECT_EQ(barra.BarStyle(), 0);
+    EXPECT_EQ(barra.BackColor(), 0x8000000Fu);
+    EXPECT_TRUE(barra.Enabled());
+    EXPECT_TRUE(barra.ValueVisible());
+    EXPECT_EQ(barra.BorderStyle(), 1);
+    EXPECT_TRUE(scrivi(barra).isEmpty()) << "nothing but defaults to write back";
 }
 
 class BrivoProgressBarEventiTest : public BrivoProgressBarTest {

@@ -174,13 +174,19 @@ TEST_F(PulsanteImmagineTest, SpaceClicksTheFocusedButtonWithTheFocusMarkAndAcces
     for (const auto& [b, normale] : bottoni) {
         b->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
-        int clic = 0;
-        const auto conn = QObject::connect(b, &ControlloSkin::Click, [&] { ++clic; });
+        int clic = 0, tasti = 0;
+        const QMetaObject::Connection conn[] = {QObject::connect(b, &ControlloSkin::Click, [&] { ++clic; }),
+                                                QObject::connect(b, &ControlloSkin::KeyDown, [&] { ++tasti; }),
+                                                QObject::connect(b, &ControlloSkin::KeyPress, [&] { ++tasti; }),
+                                                QObject::connect(b, &ControlloSkin::KeyUp, [&] { ++tasti; })};
         QTest::keyPress(b, Qt::Key_Space);
         EXPECT_EQ(b->cellaMostrata(), PulsanteImmagine::Premuto);
         QTest::keyRelease(b, Qt::Key_Space);
-        QObject::disconnect(conn);
+        QTest::keyClick(b, Qt::Key_A);
+        for (const auto& c : conn)
+            QObject::disconnect(c);
         EXPECT_EQ(clic, 1);
+        EXPECT_EQ(tasti, 0) << "the picture buttons raise no key events";
         EXPECT_EQ(b->cellaMostrata(), PulsanteImmagine::Normale);
         EXPECT_NE(b->grab().toImage(), normale.toImage()) << "the focus mark shows on the face";
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);

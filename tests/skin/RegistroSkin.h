@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSet>
 #include <QStringList>
 #include <functional>
@@ -71,4 +72,21 @@ inline int celleDiverse(const StrisciaImmagini& striscia, int quante) {
         diverse.insert(QByteArray(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes()));
     }
     return int(diverse.size());
+}
+
+// How many pixels differ between what `controllo` paints where its picture `box` lies and `cella` painted there
+// over the control's own background: 0 when the control shows exactly that picture.
+inline int pixelDiversi(QWidget* controllo, QWidget* box, const QPixmap& cella) {
+    const QImage dipinto =
+        controllo->grab(QRect(box->pos(), cella.size())).toImage().convertToFormat(QImage::Format_RGB32);
+    QImage atteso(cella.size(), QImage::Format_RGB32);
+    atteso.fill(controllo->palette().color(controllo->backgroundRole()));
+    QPainter pittore(&atteso);
+    pittore.drawPixmap(0, 0, cella);
+    pittore.end();
+    int diversi = 0;
+    for (int y = 0; y < atteso.height(); ++y)
+        for (int x = 0; x < atteso.width(); ++x)
+            diversi += dipinto.size() != atteso.size() || dipinto.pixel(x, y) != atteso.pixel(x, y);
+    return diversi;
 }

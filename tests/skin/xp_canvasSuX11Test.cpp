@@ -1,8 +1,11 @@
-// The window skin as the X server shows it: the title's corners cut out of the window's shape, and the frame
-// painted again after another window has covered it. Runs on an X server of its own.
+// The window skin as the X server shows it: the title's corners cut out of the window's shape, the frame painted
+// again after another window has covered it, and the drag and the resize worked with the pointer as a person
+// works it. Runs on an X server of its own, bare and again under the openbox window manager.
 #include "skin/xp_canvas.h"
 #include "tests/skin/OspiteCanvas.h"
+#include "tests/support/ClientX.h"
 #include "tests/support/ServerX.h"
+#include "tests/support/StampaQt.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -68,4 +71,113 @@ TEST_F(xp_canvasSuX11Test, TheFrameIsPaintedAgainAfterAnotherWindowCoveredIt) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return schermo(cornice) != prima; }));
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return schermo(cornice) == prima; }));
+}
+
+namespace {
+
+// The pointer worked through the server, as a person works it: what the program gets are the server's own events,
+// with the window manager's grabs in between where one runs.
+class xp_canvasPuntatoreX11Test : public xp_canvasSuX11Test {
+protected:
+    void SetUp() override {
+        xp_canvasSuX11Test::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (!x.inputFinto())
+            GTEST_SKIP() << "il server X non offre XTEST";
+        const std::optional<QRect> r = x.visibile(ospite->winId());
+        ASSERT_TRUE(r);
+        prima = *r;
+    }
+    // Where the server shows the window now; an empty rectangle when it shows it nowhere.
+    QRect sulloSchermo() const { return x.visibile(ospite->winId()).value_or(QRect()); }
+    // The pointer to a point of the window (its own pixels), in a few steps as a hand moves it.
+    void vai(QPoint nellaFinestra) {
+        const QPoint meta = (m_qui + prima.topLeft() + nellaFinestra) / 2;
+        for (QPoint p : {meta, prima.topLeft() + nellaFinestra}) {
+            ASSERT_TRUE(x.puntatore(p));
+            m_qui = p;
+            QTest::qWait(30);
+        }
+    }
+    void premi(int pulsante) {
+        ASSERT_TRUE(x.premi(pulsante));
+        QTest::qWait(30);
+    }
+    void rilascia(int pulsante) {
+        ASSERT_TRUE(x.rilascia(pulsante));
+        QTest::qWait(30);
+    }
+    // Waits for the window to show at `atteso`; after a while, what it shows.
+    QRect attendi(const QRect& atteso) {
+        return QTest::qWaitFor([&] { return sulloSchermo() == atteso; }, 2000) ? atteso : sulloSchermo();
+    }
+    // Lets anything that would still move the window happen.
+    QRect dopoUnPo() {
+        QTest::qWait(300);
+        return sulloSchermo();
+    }
+
+    ClientX x;
+    QRect prima; // where the server showed the window at the start
+    QPoint m_qui;
+};
+
+} // namespace
+
+// Any button drags the window by its title, and only while that button is held: the window stays where the
+// release left it, whatever the pointer does next. A window manager's own move would end only at a left button's
+// release.
+TEST_F(xp_canvasPuntatoreX11Test, TheTitleDragsTheWindowOnlyWhileTheButtonIsHeld) {
+    const QPoint titolo(200, 15); // on the title strip, clear of the caption and of the top edge's grip
+    for (int pulsante : {3, 2, 1}) {
+        SCOPED_TRACE(pulsante);
+        prima = sulloSchermo();
+        vai(titolo);
+        premi(pulsante);
+        vai(titolo + QPoint(40, 25));
+        EXPECT_EQ(attendi(prima.translated(40, 25)), prima.translated(40, 25));
+        rilascia(pulsante);
+        prima = sulloSchermo();
+        vai(QPoint(-30, -20));
+        EXPECT_EQ(dopoUnPo(), prima) << "the window follows a pointer with no button held";
+        // A left click, which would end a window manager's move, changes nothing now either.
+        premi(1);
+        rilascia(1);
+        EXPECT_EQ(dopoUnPo(), prima);
+    }
+}
+
+// A press and release with no time between them, as some touchpads send, move nothing.
+TEST_F(xp_canvasPuntatoreX11Test, APressReleasedAtOnceLeavesTheWindowInPlace) {
+    vai(QPoint(200, 15));
+    ASSERT_TRUE(x.premi(1));
+    ASSERT_TRUE(x.rilascia(1));
+    QTest::qWait(100);
+    vai(QPoint(260, 120));
+    EXPECT_EQ(dopoUnPo(), prima);
+}
+
+// A border moved by the window's whole width or height would leave it no pixels: the resize is refused, and the
+// window stays on the screen where it was. A resize that leaves it a size goes through as one change.
+TEST_F(xp_canvasPuntatoreX11Test, AResizeToNothingIsRefusedAndTheWindowStaysOnTheScreen) {
+    const struct {
+        const char* bordo;
+        QPoint presa, movimento;
+    } casi[] = {{"left", {2, 100}, {prima.width(), 0}}, {"bottom", {150, prima.height() - 2}, {0, -prima.height()}}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.bordo);
+        vai(c.presa);
+        premi(1);
+        vai(c.presa + c.movimento);
+        rilascia(1);
+        EXPECT_EQ(dopoUnPo(), prima) << "an empty rectangle: the window is gone from the screen";
+        EXPECT_TRUE(ospite->isVisible());
+    }
+    vai(QPoint(2, 100));
+    premi(1);
+    vai(QPoint(12, 100));
+    rilascia(1);
+    const QRect atteso = prima.adjusted(10, 0, 0, 0);
+    EXPECT_EQ(attendi(atteso), atteso);
 }

@@ -399,10 +399,13 @@ TEST(xp_canvasRidimensionaTest, TheTableMovesEachEdgeOrCornerByThePointersMoveme
     }
     for (int altro : {-1, 8, 100})
         EXPECT_FALSE(xp_canvas::dopoRidimensiona(altro, g, dx, dy)) << altro;
-    // A width or height below zero is refused; zero is not.
+    // A width or height below one pixel (15 twips) is refused, zero included; one pixel is not.
     EXPECT_FALSE(xp_canvas::dopoRidimensiona(0, g, 6015, 0));
     EXPECT_FALSE(xp_canvas::dopoRidimensiona(2, g, 0, 4515));
-    EXPECT_TRUE(xp_canvas::dopoRidimensiona(0, g, 6000, 0));
+    EXPECT_FALSE(xp_canvas::dopoRidimensiona(0, g, 6000, 0));
+    EXPECT_FALSE(xp_canvas::dopoRidimensiona(3, g, 0, -4500));
+    EXPECT_TRUE(xp_canvas::dopoRidimensiona(0, g, 5985, 0));
+    EXPECT_TRUE(xp_canvas::dopoRidimensiona(3, g, 0, -4485));
 }
 
 class xp_canvasMouseTest : public xp_canvasTest {
@@ -437,6 +440,9 @@ TEST_F(xp_canvasMouseTest, BordersAndGripsResizeTheHostOnceAtTheRelease) {
         {"top-right", 6, {20, -10}, {100, 70, 420, 310}},
         {"top-left", 7, {20, -10}, {120, 70, 380, 310}},
         {"negative height refused", 7, {0, 301}, g},
+        {"left border by the whole width refused", 0, {400, 0}, g},
+        {"bottom border up by the whole height refused", 3, {0, -300}, g},
+        {"one pixel left", 1, {-399, 0}, {100, 80, 1, 300}},
     };
     auto sorgente = [&](int codice) -> QWidget* {
         return codice == 0   ? c->picleft()
@@ -455,6 +461,30 @@ TEST_F(xp_canvasMouseTest, BordersAndGripsResizeTheHostOnceAtTheRelease) {
         mouse(w, QEvent::MouseButtonRelease, su(w) + k.movimento);
         EXPECT_EQ(ospite->geometry(), k.atteso) << k.come;
     }
+}
+
+// The host gets its new place and size in one change: it is never seen at the new place with the old size.
+TEST_F(xp_canvasMouseTest, AResizeMovesAndSizesTheHostAtOnce) {
+    QList<QRect> viste;
+    struct Spia : QObject {
+        QList<QRect>* viste;
+        QWidget* ospite;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Move || e->type() == QEvent::Resize)
+                *viste << ospite->geometry();
+            return false;
+        }
+    } spia;
+    spia.viste = &viste;
+    spia.ospite = ospite.get();
+    ospite->installEventFilter(&spia);
+    const QRect g = ospite->geometry();
+    trascina(c->imgresize(7), su(c->imgresize(7)), su(c->imgresize(7)) + QPoint(20, 10));
+    const QRect atteso(g.x() + 20, g.y() + 10, g.width() - 20, g.height() - 10);
+    EXPECT_EQ(ospite->geometry(), atteso);
+    ASSERT_FALSE(viste.isEmpty());
+    for (const QRect& r : viste)
+        EXPECT_EQ(r, atteso) << "seen in between";
 }
 
 TEST_F(xp_canvasMouseTest, FixedSingleOrAMaximizedHostIsNotResized) {
@@ -492,6 +522,41 @@ TEST_F(xp_canvasMouseTest, TheTitleDragsANormalHostOnly) {
     const QRect massimo = ospite->geometry();
     trascina(c->pictop(), su(c->pictop()), su(c->pictop()) + QPoint(30, 30));
     EXPECT_EQ(ospite->geometry(), massimo);
+}
+
+// Any button drags, and only while it is held: its release ends the drag, and so does a move that finds it up
+// without a release (one that went elsewhere); a second button pressed meanwhile starts nothing.
+TEST_F(xp_canvasMouseTest, TheTitleDragsOnlyWhileTheButtonThatStartedItIsHeld) {
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton}) {
+        SCOPED_TRACE(int(b));
+        const QRect g = ospite->geometry();
+        const QPoint da = su(c->pictop());
+        mouse(c->pictop(), QEvent::MouseButtonPress, da, b);
+        mouse(c->pictop(), QEvent::MouseMove, da + QPoint(30, 20), b);
+        EXPECT_EQ(ospite->geometry(), g.translated(30, 20));
+        mouse(c->pictop(), QEvent::MouseButtonRelease, da + QPoint(30, 20), b);
+        mouse(c->pictop(), QEvent::MouseMove, da + QPoint(90, 90), Qt::NoButton);
+        EXPECT_EQ(ospite->geometry(), g.translated(30, 20)) << "released: the window stays";
+    }
+    // A press and its release at once move nothing.
+    const QRect g = ospite->geometry();
+    mouse(c->lblcaption(), QEvent::MouseButtonPress, su(c->lblcaption()));
+    mouse(c->lblcaption(), QEvent::MouseButtonRelease, su(c->lblcaption()));
+    mouse(c->lblcaption(), QEvent::MouseMove, su(c->lblcaption()) + QPoint(50, 50), Qt::NoButton);
+    EXPECT_EQ(ospite->geometry(), g);
+    // The right button starts it; a move with only the left one held finds it up.
+    const QPoint da = su(c->pictop());
+    mouse(c->pictop(), QEvent::MouseButtonPress, da, Qt::RightButton);
+    mouse(c->pictop(), QEvent::MouseMove, da + QPoint(10, 0), Qt::LeftButton);
+    mouse(c->pictop(), QEvent::MouseMove, da + QPoint(20, 0), Qt::RightButton);
+    EXPECT_EQ(ospite->geometry(), g);
+    // A drag whose release never came (the pointer was taken elsewhere) does not carry over into the next press,
+    // which drags from where it lies.
+    mouse(c->pictop(), QEvent::MouseButtonPress, da);
+    mouse(c->pictop(), QEvent::MouseButtonPress, da + QPoint(100, 0));
+    mouse(c->pictop(), QEvent::MouseMove, da + QPoint(105, 3));
+    EXPECT_EQ(ospite->geometry(), g.translated(5, 3));
+    mouse(c->pictop(), QEvent::MouseButtonRelease, da + QPoint(105, 3));
 }
 
 TEST_F(xp_canvasMouseTest, ASkinOnAPanelMovesSizesAndMaximizesNothing) {

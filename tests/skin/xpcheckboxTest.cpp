@@ -35,10 +35,10 @@ protected:
             c->Timer1()->Timer1_Timer();
         registro.segui(chk[0], [this] { return chk[0]->immagineMostrata(); });
     }
-    // The cell shown is the cell the control says it shows.
+    // The cell shown is the cell the control says it shows, painted exactly as it is.
     static void controllaCella(xpcheckbox* c, int cella) {
         EXPECT_EQ(c->immagineMostrata(), cella);
-        EXPECT_EQ(c->p()->pixmap().toImage(), c->pc().GraphicCell(cella).toImage()) << cella;
+        EXPECT_EQ(pixelDiversi(c, c->p(), c->pc().GraphicCell(cella)), 0) << cella;
     }
 
     std::unique_ptr<QWidget> finestra;
@@ -110,6 +110,23 @@ TEST_F(xpcheckboxTest, LooksForEachValueAndTheDisabledCaption) {
         controllaCella(chk[0], 4 * v);
         EXPECT_EQ(caption(), QColor(0, 128, 0));
     }
+}
+
+// The caption's text is centred: of two lines, the shorter one starts further right than the longer one.
+TEST_F(xpcheckboxTest, TheCaptionsLinesAreCentred) {
+    chk[0]->resize(220, 40);
+    chk[0]->setCaption(QStringLiteral("Una riga molto lunga\nCorta"));
+    const QImage img = chk[0]->grab(chk[0]->lbl()->geometry()).toImage();
+    const auto primoInchiostro = [&img](int daY, int aY) {
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = daY; y < aY; ++y)
+                if (qGray(img.pixel(x, y)) < 128)
+                    return x;
+        return -1;
+    };
+    const int lunga = primoInchiostro(0, img.height() / 2), corta = primoInchiostro(img.height() / 2, img.height());
+    ASSERT_GE(lunga, 0);
+    EXPECT_GT(corta, lunga + 10);
 }
 
 // Where the check box differs from the option button: the resting cell shows before MouseOut, a move over the box

@@ -7,8 +7,11 @@
 
 #include <QAccessible>
 #include <QCursor>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QTest>
 #include <QtMath>
 #include <gtest/gtest.h>
@@ -23,10 +26,10 @@ xpradiobutton* nuovo(QWidget* parent, const QString& nome, const QRect& posto) {
     return b;
 }
 
-// The picture the box shows is the one the control says it shows.
+// The picture the box shows is the one the control says it shows, painted exactly as it is.
 void controllaBox(xpradiobutton* b, int indice) {
     EXPECT_EQ(b->immagineMostrata(), indice);
-    EXPECT_EQ(b->p()->pixmap().toImage(), b->img(indice).toImage()) << indice;
+    EXPECT_EQ(pixelDiversi(b, b->p(), b->img(indice)), 0) << indice;
 }
 
 // Three option buttons on one window, each in a frame of its own, and one more on another window.
@@ -93,6 +96,49 @@ TEST_F(xpradiobuttonTest, AClickAnywhereOnTheWindowLeavesOnlyTheClickedOneTrue) 
     controllaBox(opt[2], 0);
 }
 
+// The click clears the buttons of the clicked one's own window only: a hidden frame's too, but none of a dialog, a
+// tool window or a top-level widget parented to the window, nor, from a frame, of its MDI child windows.
+TEST_F(xpradiobuttonTest, AClickLeavesTheWindowsParentedToItsWindowAlone) {
+    auto* nascosta = new QGroupBox(finestra.get());
+    nascosta->hide();
+    xpradiobutton* inNascosta = nuovo(nascosta, "nascosto", QRect(5, 5, 100, 17));
+    auto* dialogo = new QDialog(finestra.get());
+    auto* strumento = new QWidget(finestra.get(), Qt::Tool);
+    auto* sopra = new QWidget(finestra.get(), Qt::Window);
+    QList<xpradiobutton*> altrove;
+    for (QWidget* w : {static_cast<QWidget*>(dialogo), strumento, sopra}) {
+        altrove << nuovo(w, "altrove", QRect(5, 5, 100, 17));
+        w->show();
+    }
+    for (xpradiobutton* b : altrove + QList<xpradiobutton*>{inNascosta})
+        b->setValue(true);
+    QTest::mouseClick(opt[0]->p(), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(valori(), (QList<bool>{true, false, false}));
+    EXPECT_FALSE(inNascosta->Value()) << "a hidden frame is still part of the window";
+    for (xpradiobutton* b : altrove)
+        EXPECT_TRUE(b->Value()) << b->window()->metaObject()->className();
+
+    // A frame with MDI children: a click on the frame's own button leaves the children's, and the other way round.
+    QMainWindow cornice;
+    auto* area = new QMdiArea(&cornice);
+    cornice.setCentralWidget(area);
+    xpradiobutton* suCornice = nuovo(&cornice, "suCornice", QRect(5, 5, 100, 17));
+    auto* contenuto = new QWidget;
+    xpradiobutton* inFiglia = nuovo(contenuto, "inFiglia", QRect(5, 5, 100, 17));
+    xpradiobutton* altraInFiglia = nuovo(contenuto, "altraInFiglia", QRect(5, 25, 100, 17));
+    area->addSubWindow(contenuto);
+    cornice.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cornice));
+    inFiglia->setValue(true);
+    QTest::mouseClick(suCornice->p(), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_TRUE(suCornice->Value());
+    EXPECT_TRUE(inFiglia->Value());
+    QTest::mouseClick(altraInFiglia->p(), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_FALSE(inFiglia->Value());
+    EXPECT_TRUE(altraInFiglia->Value());
+    EXPECT_TRUE(suCornice->Value());
+}
+
 TEST_F(xpradiobuttonTest, TheHostSettingValueTouchesNoOtherButton) {
     QStringList cambiate;
     QObject::connect(opt[0], &xpradiobutton::PropertyChanged, [&](const QString& n) { cambiate << n; });
@@ -120,6 +166,11 @@ TEST_F(xpradiobuttonTest, DisabledPicturesAndCaptionColour) {
         EXPECT_EQ(caption(), QColor(255, 0, 0)) << "enabled again, the caption takes ForeColor";
     }
     EXPECT_EQ(cambiate, (QStringList{"Value", "Value"})) << "Enabled is not marked changed";
+
+    // Inside a disabled frame the button keeps its own Enabled, and paints the picture for it.
+    opt[0]->parentWidget()->setEnabled(false);
+    EXPECT_TRUE(opt[0]->Enabled());
+    controllaBox(opt[0], 4);
 }
 
 // The layout in twips: a 240-twip box at left 0 and the caption at left 480, each centred by integer division;
@@ -296,6 +347,15 @@ TEST(xpradiobuttonDispatchTest, PropertiesByIdentityAndEventsByIndex) {
     auto* b = nuovo(&host, "opt", QRect(0, 0, 100, 17));
     EXPECT_TRUE(b->LetDispId(0x68030002, true));
     EXPECT_TRUE(b->Value());
+    // A value of another kind is refused and changes nothing, rather than being converted.
+    for (const QVariant& sbagliato : {QVariant(QStringLiteral("abc")), QVariant(0), QVariant::fromValue(nullptr)}) {
+        b->setValue(false);
+        EXPECT_FALSE(b->LetDispId(0x68030002, sbagliato)) << sbagliato.toString().toStdString();
+        EXPECT_FALSE(b->Value());
+    }
+    EXPECT_FALSE(b->LetDispId(0x68030000, QStringLiteral("red")));
+    EXPECT_EQ(b->BackColor(), 0x8000000Fu);
+    b->setValue(true);
     EXPECT_TRUE(b->LetDispId(0x68030000, 0x00FFFFFF));
     EXPECT_EQ(b->BackColor(), 0x00FFFFFFu);
     QFont f = host.font();

@@ -2,7 +2,32 @@
 #include "tests/support/ClientX.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <sys/uio.h>
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
+
+namespace {
+// The XTEST extension, sent by hand: its client library is not among the build's dependencies, and its one request
+// used here, FakeInput, is small.
+xcb_extension_t XTest = {"XTEST", 0};
+constexpr uint8_t FakeInput = 2;
+constexpr int MotionNotify = 6;
+
+struct RichiestaFakeInput {
+    uint8_t major, minor;
+    uint16_t lunghezza;
+    uint8_t tipo, dettaglio;
+    uint8_t pad0[2];
+    uint32_t tempo;
+    xcb_window_t radice;
+    uint8_t pad1[8];
+    int16_t x, y;
+    uint8_t pad2[7];
+    uint8_t dispositivo;
+};
+static_assert(sizeof(RichiestaFakeInput) == 36);
+} // namespace
 
 ClientX::ClientX() {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -108,4 +133,70 @@ void ClientX::chiudi(WId finestra) {
     evento.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(m_c, 0, xcb_window_t(finestra), XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&evento));
     xcb_flush(m_c);
+}
+
+std::optional<QRect> ClientX::visibile(WId finestra) const {
+    if (!m_c)
+        return std::nullopt;
+    const xcb_window_t w = xcb_window_t(finestra);
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, w), nullptr);
+    const bool vista = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    if (!vista)
+        return std::nullopt;
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(m_c, xcb_get_geometry(m_c, w), nullptr);
+    if (!g)
+        return std::nullopt;
+    xcb_translate_coordinates_reply_t* t =
+        xcb_translate_coordinates_reply(m_c, xcb_translate_coordinates(m_c, w, g->root, 0, 0), nullptr);
+    std::optional<QRect> r;
+    if (t)
+        r = QRect(t->dst_x, t->dst_y, g->width, g->height);
+    std::free(t);
+    std::free(g);
+    return r;
+}
+
+bool ClientX::inputFinto() const {
+    if (!m_c)
+        return false;
+    const xcb_query_extension_reply_t* e = xcb_get_extension_data(m_c, &XTest);
+    return e && e->present;
+}
+
+bool ClientX::finto(int tipo, int dettaglio, QPoint schermo) {
+    if (!inputFinto())
+        return false;
+    RichiestaFakeInput r;
+    std::memset(&r, 0, sizeof r);
+    r.tipo = uint8_t(tipo);
+    r.dettaglio = uint8_t(dettaglio);
+    r.radice = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
+    r.x = int16_t(schermo.x());
+    r.y = int16_t(schermo.y());
+    iovec parti[4];
+    parti[2].iov_base = &r;
+    parti[2].iov_len = sizeof r;
+    parti[3].iov_base = nullptr;
+    parti[3].iov_len = 0;
+    const xcb_protocol_request_t richiesta = {2, &XTest, FakeInput, 1};
+    const unsigned numero = xcb_send_request(m_c, XCB_REQUEST_CHECKED, parti + 2, &richiesta);
+    xcb_generic_error_t* errore = xcb_request_check(m_c, xcb_void_cookie_t{numero});
+    const bool ok = errore == nullptr;
+    std::free(errore);
+    return ok;
+}
+
+bool ClientX::puntatore(QPoint schermo) {
+    m_puntatore = schermo;
+    return finto(MotionNotify, 0, schermo);
+}
+
+bool ClientX::premi(int pulsante) {
+    return finto(XCB_BUTTON_PRESS, pulsante, m_puntatore);
+}
+
+bool ClientX::rilascia(int pulsante) {
+    return finto(XCB_BUTTON_RELEASE, pulsante, m_puntatore);
 }

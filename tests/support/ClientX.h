@@ -1,8 +1,11 @@
-// Another client of the test's X server: it reads window properties as a window manager does, and holds a window
-// of its own that takes the focus away from the program, as another program does.
+// Another client of the test's X server: it reads window properties and places as a window manager does, holds a
+// window of its own that takes the focus away from the program, as another program does, and works the pointer
+// as a person does (the server's XTEST extension: the events are the server's own, grabs and all).
 #pragma once
 
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -40,9 +43,23 @@ public:
     // Gives the input focus to the window, as a window manager does when the user clicks it.
     void daiFuoco(WId finestra);
 
+    // Where the server shows the window, in screen pixels; nullopt when it is not mapped and viewable (a window
+    // unmapped behind the program's back is lost to the user).
+    std::optional<QRect> visibile(WId finestra) const;
+
+    // The pointer: moved to a screen point, a button (1 left, 2 middle, 3 right) pressed or released there. Each
+    // call returns once the server has taken the event.
+    bool puntatore(QPoint schermo);
+    bool premi(int pulsante);
+    bool rilascia(int pulsante);
+    // Whether the server offers the fake input that the three above need.
+    bool inputFinto() const;
+
 private:
     unsigned atomo(const char* nome) const;
+    bool finto(int tipo, int dettaglio, QPoint schermo);
 
     xcb_connection_t* m_c = nullptr;
     unsigned m_finestra = 0;
+    QPoint m_puntatore;
 };

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <poll.h>
 #include <string>
 #include <sys/prctl.h>
@@ -12,9 +13,8 @@
 
 namespace {
 pid_t g_pid = -1;
+pid_t g_openbox = -1;
 QString g_motivo = QStringLiteral("nessun server X avviato");
-pid_t g_gestore = -1;
-QString g_motivoGestore = QStringLiteral("nessun gestore di finestre avviato");
 
 void termina(pid_t& pid) {
     if (pid <= 0)
@@ -24,6 +24,59 @@ void termina(pid_t& pid) {
     while (waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
     }
     pid = -1;
+}
+
+// Starts openbox on the server that DISPLAY names, with the configuration it is installed with (not the user's),
+// and waits until it manages the screen: it runs its start-up command then. Empty on success, else the reason.
+QString avviaOpenbox() {
+    char cartella[] = "/tmp/varnello-openbox-XXXXXX";
+    if (!mkdtemp(cartella))
+        return QStringLiteral("mkdtemp() non riuscita");
+    const std::string pronto = std::string(cartella) + "/pronto";
+    const std::string avvio = "touch " + pronto;
+    const pid_t pid = fork();
+    if (pid < 0) {
+        rmdir(cartella);
+        return QStringLiteral("fork() non riuscita");
+    }
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // Its notices (a menu file it misses) would only clutter the tests' output.
+        const int nulla = open("/dev/null", O_WRONLY);
+        if (nulla >= 0) {
+            dup2(nulla, STDOUT_FILENO);
+            dup2(nulla, STDERR_FILENO);
+        }
+        const char* configurazione = "/etc/xdg/openbox/rc.xml";
+        if (access(configurazione, R_OK) == 0)
+            execlp("openbox", "openbox", "--sm-disable", "--config-file", configurazione, "--startup", avvio.c_str(),
+                   static_cast<char*>(nullptr));
+        else
+            execlp("openbox", "openbox", "--sm-disable", "--startup", avvio.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    QString motivo = QStringLiteral("openbox non si è avviato");
+    pid_t inCorso = pid;
+    for (int attese = 0; attese < 500; ++attese) { // 10 s
+        if (access(pronto.c_str(), F_OK) == 0) {
+            g_openbox = pid;
+            inCorso = -1;
+            motivo.clear();
+            break;
+        }
+        int stato = 0;
+        if (waitpid(pid, &stato, WNOHANG) == pid) {
+            inCorso = -1;
+            if (WIFEXITED(stato) && WEXITSTATUS(stato) == 127)
+                motivo = QStringLiteral("openbox non è installato (pacchetto openbox)");
+            break;
+        }
+        usleep(20000);
+    }
+    termina(inCorso); // it did not come up in time
+    unlink(pronto.c_str());
+    rmdir(cartella);
+    return motivo;
 }
 
 // Waits up to `ms` for the display number that Xvfb writes, followed by a newline, once it accepts connections.
@@ -45,7 +98,7 @@ std::string leggiDisplay(int fd, int ms) {
 
 namespace ServerX {
 
-bool avvia() {
+bool avvia(bool conOpenbox) {
     if (g_pid > 0)
         return true;
     int tubo[2];
@@ -85,7 +138,19 @@ bool avvia() {
     g_pid = pid;
     setenv("DISPLAY", (":" + numero).c_str(), 1);
     g_motivo.clear();
+    if (conOpenbox) {
+        const QString motivo = avviaOpenbox();
+        if (!motivo.isEmpty()) {
+            termina(g_pid);
+            g_motivo = motivo;
+            return false;
+        }
+    }
     return true;
+}
+
+bool conOpenbox() {
+    return g_openbox > 0;
 }
 
 bool attivo() {
@@ -96,73 +161,10 @@ QString motivo() {
     return g_motivo;
 }
 
-bool avviaGestore() {
-    if (g_gestore > 0)
-        return true;
-    if (g_pid <= 0) {
-        g_motivoGestore = QStringLiteral("nessun server X su cui avviarlo: ") + g_motivo;
-        return false;
-    }
-    // openbox runs its start-up command once it manages the screen: the command leaves a file behind.
-    char cartella[] = "/tmp/varnello-gestore-XXXXXX";
-    if (!mkdtemp(cartella)) {
-        g_motivoGestore = QStringLiteral("mkdtemp() non riuscita");
-        return false;
-    }
-    const std::string pronto = std::string(cartella) + "/pronto";
-    const std::string avvio = "touch " + pronto;
-    const pid_t pid = fork();
-    if (pid < 0) {
-        rmdir(cartella);
-        g_motivoGestore = QStringLiteral("fork() non riuscita");
-        return false;
-    }
-    if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        execlp("openbox", "openbox", "--sm-disable", "--startup", avvio.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    bool su = false;
-    int stato = 0;
-    bool uscito = false;
-    for (int attesa = 0; attesa < 10000 && !su && !uscito; attesa += 20) {
-        su = access(pronto.c_str(), F_OK) == 0;
-        uscito = !su && waitpid(pid, &stato, WNOHANG) == pid;
-        if (!su && !uscito)
-            usleep(20000);
-    }
-    unlink(pronto.c_str());
-    rmdir(cartella);
-    if (!su) {
-        if (!uscito) {
-            kill(pid, SIGTERM);
-            waitpid(pid, &stato, 0);
-        }
-        g_motivoGestore = uscito && WIFEXITED(stato) && WEXITSTATUS(stato) == 127
-                              ? QStringLiteral("openbox non è installato (pacchetto openbox)")
-                              : QStringLiteral("openbox non si è avviato");
-        return false;
-    }
-    g_gestore = pid;
-    g_motivoGestore.clear();
-    return true;
-}
-
-bool gestoreAttivo() {
-    return g_gestore > 0;
-}
-
-QString motivoGestore() {
-    return g_motivoGestore;
-}
-
 void ferma() {
-    if (g_gestore > 0) {
-        termina(g_gestore);
-        g_motivoGestore = QStringLiteral("gestore di finestre fermato");
-    }
     if (g_pid <= 0)
         return;
+    termina(g_openbox);
     termina(g_pid);
     g_motivo = QStringLiteral("server X fermato");
 }

@@ -5,21 +5,17 @@
 
 namespace ServerX {
 
-// Starts Xvfb on a display it finds free and points DISPLAY at it. False, with the reason in motivo(), when no
-// server could be started (Xvfb missing, or it did not come up).
-bool avvia();
+// Starts Xvfb on a display it finds free and points DISPLAY at it, and on it the openbox window manager when
+// asked. False, with the reason in motivo(), when the server or the window manager could not be started (not
+// installed, or it did not come up); no server is left running then.
+bool avvia(bool conOpenbox = false);
+// Whether openbox manages the server's windows; a bare server has no window manager.
+bool conOpenbox();
 // True once avvia() has succeeded and until ferma().
 bool attivo();
 // Why there is no server, for the tests that skip.
 QString motivo();
-// Starts the openbox window manager on the running server, as the users' desktops have one: it places and
-// decorates the windows and moves the focus between them. False, with the reason in motivoGestore(), when it could
-// not be started (no server, openbox missing, or it did not come up).
-bool avviaGestore();
-// True once avviaGestore() has succeeded and until ferma().
-bool gestoreAttivo();
-QString motivoGestore();
-// Ends the window manager and the server; the application's connection to the server must be gone by then.
+// Ends the window manager and the server; the application's connection to it must be gone by then.
 void ferma();
 
 } // namespace ServerX

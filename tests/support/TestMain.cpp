@@ -24,17 +24,15 @@ bool soloElenco(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The tests that read what the window system gets run on an X server started here; listing them needs none.
-    if (qEnvironmentVariableIsSet("VARNELLO_SERVER_X") && !soloElenco(argc, argv) && ServerX::avvia()) {
+    // The tests that read what the window system gets run on an X server started here, bare or with the openbox
+    // window manager (VARNELLO_SERVER_X=openbox); listing them needs none.
+    if (qEnvironmentVariableIsSet("VARNELLO_SERVER_X") && !soloElenco(argc, argv) &&
+        ServerX::avvia(qgetenv("VARNELLO_SERVER_X") == "openbox")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         // A private server has no desktop session: the session bus of whoever runs the tests stays out of it (a
         // failed attempt to reach it also leaves memory behind in libdbus, which the sanitizer build reports).
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
-    // The tests of what a desktop does to the windows (placing the frame) ask for its window manager too; without a
-    // server it says why it could not start.
-    if (qgetenv("VARNELLO_SERVER_X") == "openbox" && !soloElenco(argc, argv))
-        ServerX::avviaGestore();
     // Set before the QApplication so that test discovery works without a display too.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -38,3 +38,46 @@ TEST(PropertyBagTest, BrokenJsonGivesEmptyBag) {
     EXPECT_TRUE(PropertyBag::fromJson("{not json", &ok).isEmpty());
     EXPECT_FALSE(ok);
 }
+
+// A stored value is taken only when it is of the default's kind; anything else, a null included, reads as the
+// default, where Qt's conversions would make black of "red" and True of "abc".
+TEST(PropertyBagTest, AValueOfAnotherKindThanTheDefaultReadsAsTheDefault) {
+    bool ok = false;
+    const PropertyBag bag = PropertyBag::fromJson(R"([
+        {"name": "Nullo", "value": null},
+        {"name": "Testo", "value": "red"},
+        {"name": "Numero", "value": 255},
+        {"name": "Vero", "value": true},
+        {"name": "Oggetto", "value": {"Name": "Arial"}}
+    ])",
+                                                  &ok);
+    ASSERT_TRUE(ok);
+    const struct {
+        const char* chiave;
+        QVariant predefinito, atteso;
+    } casi[] = {
+        {"Nullo", true, true},
+        {"Nullo", QStringLiteral("opt1"), QStringLiteral("opt1")},
+        {"Testo", qlonglong(0x8000000F), qlonglong(0x8000000F)},
+        {"Testo", false, false},
+        {"Testo", QString(), QStringLiteral("red")},
+        {"Numero", qlonglong(0), 255},
+        {"Numero", 0u, 255},
+        {"Numero", QStringLiteral("100"), QStringLiteral("100")},
+        {"Numero", true, true},
+        {"Vero", 0, 0},
+        {"Vero", false, true},
+        {"Oggetto", QVariantMap{{"Name", "Tahoma"}}, QVariantMap{{"Name", "Arial"}}},
+        {"Oggetto", QStringLiteral("font"), QStringLiteral("font")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.chiave) + " default " + c.predefinito.toString().toStdString());
+        const QVariant letto = bag.ReadProperty(QLatin1String(c.chiave), c.predefinito);
+        if (c.atteso.typeId() == QMetaType::Int)
+            EXPECT_EQ(letto.toLongLong(), c.atteso.toLongLong());
+        else
+            EXPECT_EQ(letto, c.atteso);
+    }
+    // Without a default the reader gets the stored value as it is.
+    EXPECT_EQ(bag.ReadProperty("Testo").toString(), QStringLiteral("red"));
+}
