@@ -70,7 +70,8 @@ public:
         case 0:
             return bordi[sotto(std::size(bordi))];
         case 1:
-            return bordi[sotto(std::size(bordi))] + tra(-3, 3);
+            // Beside an edge, going round at the ends of 64 bits rather than overflowing.
+            return qint64(quint64(bordi[sotto(std::size(bordi))]) + quint64(tra(-3, 3)));
         case 2:
             return tra(-300, 300);
         default:
