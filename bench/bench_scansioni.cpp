@@ -4,6 +4,7 @@
 #include "app/archivio/Globals.h"
 #include "bench/ArchivioSintetico.h"
 #include "forecasts/core/ScansioneGestione.h"
+#include "tests/forecasts/SenzaFinestra.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -26,25 +27,10 @@ private:
     QTemporaryDir m_dir;
 };
 
-// A window with nothing behind it: the bar's value is kept, the yield returns at once.
-class SenzaFinestra : public FormScansione {
-public:
-    int prgbarValue() const override { return m_value; }
-    void setPrgbarValue(int v) override { m_value = v; }
-    void setPrgbarMax(int) override {}
-    bool cedi() override { return true; }
-    void setLblPrevVisible(bool) override {}
-    void setRichTextBox1Visible(bool) override {}
-    void setBtnStampaEnabled(bool) override {}
-
-private:
-    int m_value = 0;
-};
-
 template <RisultatoScansione (ScansioneGestione::*Scansione)(const DatiScansione&, FormScansione&)>
 void scansione(benchmark::State& state) {
     Cartella cartella;
-    SenzaFinestra finestra;
+    ScansioneSenzaFinestra finestra;
     RisultatoScansione r;
     for (auto _ : state) {
         ScansioneGestione motore;

@@ -3,6 +3,7 @@
 #include "app/archivio/Globals.h"
 #include "bench/ArchivioSintetico.h"
 #include "forecasts/core/clsStatistica.h"
+#include "tests/forecasts/SenzaFinestra.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -25,30 +26,13 @@ private:
     QTemporaryDir m_dir;
 };
 
-// No window: nothing to drive, and the yield has nothing to let run.
-class SenzaFinestra : public FormStatistica {
-public:
-    void setPrgbarValue(int) override {}
-    void setPrgbarMax(int) override {}
-    void setPrgbarVisible(bool) override {}
-    void setBtnStopEnabled(bool) override {}
-    void setBtnElaboraEnabled(bool) override {}
-    void setBtnCancellaEnabled(bool) override {}
-    bool Interrompi() const override { return m_interrompi; }
-    void setInterrompi(bool v) override { m_interrompi = v; }
-    void cedi() override {}
-
-private:
-    bool m_interrompi = false;
-};
-
 // One whole run as the window starts it: the engine created (archive read, reports emptied), draws 1..15000,
 // the engine released (reports closed).
 void BM_Statistica(benchmark::State& state) {
     Cartella cartella(int(state.range(0)));
     DatiStatistica dati;
     dati.lettura = state.range(1) == 0 ? LetturaMetodi::UnaVoltaPerRun : LetturaMetodi::AOgniEstrazione;
-    SenzaFinestra form;
+    StatisticaSenzaFinestra form;
     RisultatoStatistica r;
     for (auto _ : state) {
         clsStatistica motore;

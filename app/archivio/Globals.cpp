@@ -1,6 +1,8 @@
 // Program folder and Lotto functions.
 #include "app/archivio/Globals.h"
 
+#include "app/archivio/NumeriLotto.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -50,9 +52,11 @@ QString SiglaRuotaTutte(double codice) {
 }
 
 qint16 Fuori90(qint32& x) {
-    while (x > 90)
-        x -= 90;
-    return qint16(x);
+    // Taking 90 away until x is no longer above 90, in one step: a large value would otherwise loop millions of
+    // times.
+    if (x > 90)
+        x = (x - 1) % 90 + 1;
+    return NumeriLotto::Entro<qint16>(x);
 }
 
 } // namespace Globals

@@ -20,7 +20,8 @@ QString NomeNelProgramma(const QString& path);
 QString SiglaRuota(double codice);
 // As SiglaRuota, and "Tutte" for 12.
 QString SiglaRuotaTutte(double codice);
-// Brings x into 1..90 by taking 90 away while it is above 90; x holds the result afterwards.
+// Brings x into 1..90 by taking 90 away while it is above 90; x holds the result afterwards. Values of 90 or less
+// stay as they are; the result stops at the ends of the 16-bit range.
 qint16 Fuori90(qint32& x);
 
 } // namespace Globals

@@ -8,10 +8,18 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <utility>
 
 namespace NumeriLotto {
+
+// A value brought into the integer type T: beyond its range it stops at the nearer end, as the counters stop at
+// 32767, rather than wrap round to the other sign. The operations below work in 64 bits and end here, so that no
+// argument of 32 bits overflows and no result changes within the Lotto range.
+template <typename T> T Entro(qint64 v) {
+    return T(std::clamp<qint64>(v, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
 
 // The cyclometric distance of two numbers: the larger minus the smaller, or 90 minus that when it is above 45, so
 // 0 to 45 for Lotto numbers (1 and 90 are 1 apart, 10 and 55 are 45).
@@ -42,7 +50,7 @@ qint16 PiuMeno5(qint32 x);
 qint64 vert(qint32 n);
 
 // The ways of choosing j numbers among k: a hit of k numbers of a group also holds that many smaller hits of j
-// (a terno holds three ambi).
+// (a terno holds three ambi). 0 for j below 0 or above k; a count beyond 32 bits stops at their largest value.
 qint32 Combinazioni(qint32 k, qint32 j);
 
 // Sorts the first n values (1 to n in the caller's counting) ascending, in place, by exchanging neighbours and

@@ -28,9 +28,9 @@ std::optional<QString>& server2() {
     return s;
 }
 
-// Fetches url whole. More than `limite` bytes (when given) ends the transfer at once: such a body is refused
-// anyway, and there is no point holding it in memory.
-Esito<QByteArray> scarica(const QUrl& url, std::optional<qint64> limite, int inattivitaMs) {
+// Fetches url whole. More than `limite` bytes ends the transfer at once: such a body is refused anyway, and there
+// is no point holding it in memory.
+Esito<QByteArray> scarica(const QUrl& url, qint64 limite, int inattivitaMs) {
     QNetworkAccessManager rete;
     QNetworkRequest richiesta(url);
     // Redirects are followed as a browser would, never from https down to http; a loop ends in an error.
@@ -57,7 +57,7 @@ Esito<QByteArray> scarica(const QUrl& url, std::optional<qint64> limite, int ina
     QObject::connect(risposta, &QNetworkReply::redirected, &inattivita, segnoDiVita);
     QObject::connect(risposta, &QNetworkReply::readyRead, &inattivita, [&] {
         dati += risposta->readAll();
-        if (limite && dati.size() > *limite) {
+        if (dati.size() > limite) {
             troppoLungo = true;
             risposta->abort();
             return;
@@ -78,7 +78,7 @@ Esito<QByteArray> scarica(const QUrl& url, std::optional<qint64> limite, int ina
     const int stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     std::optional<QString> errore;
     if (troppoLungo)
-        errore = QStringLiteral("il server ha inviato più di %1 byte").arg(*limite);
+        errore = QStringLiteral("il server ha inviato più di %1 byte").arg(limite);
     else if (scaduto)
         errore = QStringLiteral("il server non risponde da %1 secondi").arg(inattivitaMs / 1000.0);
     else if (risposta->error() != QNetworkReply::NoError)
@@ -118,25 +118,25 @@ QUrl Scaricamento::indirizzo(const QString& base, const QString& percorso) {
     return url;
 }
 
-Esito<void> Scaricamento::file(const QUrl& url, const QString& destinazione, std::optional<qint64> dimensione,
-                               int inattivitaMs) {
+Esito<void> Scaricamento::file(const QUrl& url, const QString& destinazione, Dimensione dimensione, int inattivitaMs) {
     if (!url.isValid())
         return Fallimento{QStringLiteral("indirizzo del server non impostato o non valido")};
-    const Esito<QByteArray> corpo = scarica(url, dimensione, inattivitaMs);
+    const Esito<QByteArray> corpo = scarica(url, dimensione.massimo, inattivitaMs);
     if (!corpo.ok())
         return Fallimento{corpo.errore()};
     const QByteArray& dati = corpo.valore();
-    if (dimensione && dati.size() != *dimensione)
-        return Fallimento{QStringLiteral("ricevuti %1 byte invece di %2").arg(dati.size()).arg(*dimensione)};
+    if (dimensione.esatta && dati.size() != dimensione.massimo)
+        return Fallimento{QStringLiteral("ricevuti %1 byte invece di %2").arg(dati.size()).arg(dimensione.massimo)};
     return scriviFileIntero(destinazione, dati);
 }
 
 Esito<void> Scaricamento::archivio(const QString& server, int inattivitaMs) {
-    return file(indirizzo(server, PercorsoArchivio()), ArchivioEstr::Percorso(), ArchivioEstr::Dimensione,
+    return file(indirizzo(server, PercorsoArchivio()), ArchivioEstr::Percorso(), {ArchivioEstr::Dimensione, true},
                 inattivitaMs);
 }
 
 Esito<void> Scaricamento::archivio2(const QString& server2, int inattivitaMs) {
-    return file(indirizzo(server2, QLatin1Char('/') + NomeFile2()), Globals::FileProgramma(NomeFile2()), std::nullopt,
-                inattivitaMs);
+    // The second file is no archive and may be shorter, but nothing it could be needs more room than one.
+    return file(indirizzo(server2, QLatin1Char('/') + NomeFile2()), Globals::FileProgramma(NomeFile2()),
+                {ArchivioEstr::Dimensione, false}, inattivitaMs);
 }

@@ -25,13 +25,21 @@ public:
 
     // GET server + "/lotto/archivion71.html"; a body of exactly 900000 bytes replaces archivion71.dat.
     static Esito<void> archivio(const QString& server, int inattivitaMs = InattivitaMs);
-    // GET server2 + "/archivio71.dat" into the program folder's archivio71.dat.
+    // GET server2 + "/archivio71.dat" into the program folder's archivio71.dat: a body of any length up to the
+    // archive's 900000 bytes.
     static Esito<void> archivio2(const QString& server2, int inattivitaMs = InattivitaMs);
 
+    // The bodies a download takes: at most `massimo` bytes, and exactly that many when `esatta`. The transfer ends
+    // as soon as the body passes `massimo`, so that no answer is held in memory beyond it.
+    struct Dimensione {
+        qint64 massimo;
+        bool esatta;
+    };
+
     // GET url, synchronously for the caller. The body replaces destinazione (atomically) only when the transfer
-    // ended with status 200 and, when dimensione is given, the body has exactly that many bytes; on any other
-    // outcome destinazione is left as it was.
-    static Esito<void> file(const QUrl& url, const QString& destinazione, std::optional<qint64> dimensione,
+    // ended with status 200 and the body has a size that dimensione takes; on any other outcome destinazione is
+    // left as it was.
+    static Esito<void> file(const QUrl& url, const QString& destinazione, Dimensione dimensione,
                             int inattivitaMs = InattivitaMs);
 
     // base + percorso as an http or https address; an empty or unusable base gives an invalid URL.

@@ -17,8 +17,9 @@ bool ruotaDeiGruppi(int ruota) {
     return ruota >= 1 && ruota <= UltimaRuota;
 }
 
-void aggiungi(qint16& contatore, qint32 quanti) {
-    contatore = qint16(std::min<qint32>(qint32(contatore) + quanti, 32767));
+// Counters stop at their largest value rather than turn negative.
+template <typename T> void aggiungi(T& contatore, qint32 quanti) {
+    contatore = NumeriLotto::Entro<T>(qint64(contatore) + quanti);
 }
 
 // A hit of k numbers of a group counts with the smaller combinations inside it.
@@ -112,7 +113,7 @@ bool VerificaAmbataElenco(const ArchivioEstr& archivio, std::span<const int> pos
     for (const int p : posizioni) {
         if (p < 1 || p > ArchivioEstr::Posizioni || archivio.byte(estrazione, ruota, p) != numero)
             continue;
-        ++cntAmbate;
+        aggiungi(cntAmbate, 1);
         esito += QStringLiteral(" E ") + QString::number(numero) + QStringLiteral(" (") + QString::number(p) +
                  QStringLiteral(") ") + Globals::SiglaRuota(ruota) + QStringLiteral(" **");
         return true;

@@ -69,7 +69,8 @@ bool VerificaCinquina(const ArchivioEstr& archivio, const Cinquina& numeri, int 
 bool VerificaTerzina(const ArchivioEstr& archivio, const Terzina& numeri, int ruota, int estrazione, bool tutte,
                      ContatoriGruppi& contatori, QString& esito);
 // The number at the first of the positions (1 to 5) where the wheel holds it: " E ", the number, " (", the
-// position, ") ", the wheel and " **", and one ambata more in cntAmbate. Positions outside 1..5 are passed over.
+// position, ") ", the wheel and " **", and one ambata more in cntAmbate (which stops at its largest value).
+// Positions outside 1..5 are passed over.
 bool VerificaAmbataElenco(const ArchivioEstr& archivio, std::span<const int> posizioni, int numero, int ruota,
                           int estrazione, qint32& cntAmbate, QString& esito);
 

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(GlobalsTest, SiglaRuota) {
     const struct {
         double code;
@@ -26,6 +28,13 @@ TEST(GlobalsTest, Fuori90BringsValuesIntoRangeAndUpdatesTheCaller) {
         EXPECT_EQ(Globals::Fuori90(x), c.out) << c.in;
         EXPECT_EQ(x, c.out) << "the caller's variable holds the result";
     }
+    // The far ends of the 32-bit range: in one step, and held within 16 bits.
+    qint32 x = std::numeric_limits<qint32>::max();
+    EXPECT_EQ(Globals::Fuori90(x), 37);
+    EXPECT_EQ(x, 37);
+    x = std::numeric_limits<qint32>::min();
+    EXPECT_EQ(Globals::Fuori90(x), -32768);
+    EXPECT_EQ(x, std::numeric_limits<qint32>::min());
 }
 
 TEST(GlobalsTest, MessagesNameAFileByItsPlaceInTheProgramFolderNeverByItsPath) {

@@ -1,8 +1,13 @@
 // The Lotto number operations.
 #include "app/archivio/NumeriLotto.h"
+#include "app/archivio/Globals.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <random>
 #include <vector>
 
 using namespace NumeriLotto;
@@ -99,5 +104,138 @@ TEST(NumeriLottoTest, SortOrdersTheFirstNValuesAndLeavesTheRest) {
     for (auto c : casi) {
         Ordina(std::span<int>(c.prima), c.n);
         EXPECT_EQ(c.prima, c.dopo) << "n = " << c.n;
+    }
+}
+
+namespace {
+constexpr qint32 Min32 = std::numeric_limits<qint32>::min();
+constexpr qint32 Max32 = std::numeric_limits<qint32>::max();
+} // namespace
+
+// A damaged archive byte or a stray argument must give a value, never an overflow: each result is its formula taken
+// exactly and then held at the ends of its type.
+TEST(NumeriLottoTest, ArgumentsFarOutsideTheLottoRangeStopAtTheEndsOfTheResultType) {
+    const struct {
+        const char* caso;
+        qint64 ottenuto, atteso;
+    } casi[] = {
+        {"Differenza(91, INT_MIN)", Differenza(91, Min32), 32767},
+        {"Differenza(INT_MAX, INT_MIN)", Differenza(Max32, Min32), 32767},
+        {"Differenza(0, 32768)", Differenza(0, 32768), 32767},
+        {"DistanzaCiclo(91, INT_MIN)", DistanzaCiclo(91, Min32), -32768},
+        // 32768 apart is above 45 like any other distance: 90 - 32768, not the 16-bit -32768 left unfolded.
+        {"DistanzaCiclo(0, 32768)", DistanzaCiclo(0, 32768), -32678},
+        {"DistanzaCiclo(32858, 0)", DistanzaCiclo(32858, 0), -32768},
+        {"DistanzaCiclo(-32768, 0)", DistanzaCiclo(-32768, 0), -32678},
+        {"DistanzaCiclo(0, 32767)", DistanzaCiclo(0, 32767), -32677},
+        {"PiuMeno5(2147483644)", PiuMeno5(2147483644), 32767},
+        {"PiuMeno5(INT_MIN)", PiuMeno5(Min32), -32768},
+        {"Diametrale(INT_MAX)", Diametrale(Max32), 32767},
+        {"Diametrale(-40000)", Diametrale(-40000), -32768},
+        {"Somma30(INT_MAX)", Somma30(Max32), 32767},
+        {"DifferenzaCiclica(INT_MIN, INT_MAX)", DifferenzaCiclica(Min32, Max32), -32768},
+        {"DifferenzaCiclica(INT_MAX, INT_MIN)", DifferenzaCiclica(Max32, Min32), 32767},
+        {"Minimo5 of INT_MIN", Minimo5(1, 2, Min32, 4, 5), -32768},
+        {"Massimo3 of INT_MAX", Massimo3(1, Max32, 3), 32767},
+        {"Decina(INT_MAX)", Decina(Max32), 32767},
+        {"Cadenza(INT_MIN)", Cadenza(Min32), -8},
+        {"Figura(INT_MAX)", Figura(Max32), 32767},
+        {"Combinazioni(100, 50)", Combinazioni(100, 50), Max32},
+        {"Combinazioni(33, 16)", Combinazioni(33, 16), 1166803110},
+        {"Combinazioni(34, 17)", Combinazioni(34, 17), Max32},
+        {"Combinazioni(INT_MAX, 1)", Combinazioni(Max32, 1), Max32},
+        {"Combinazioni(INT_MAX, 2)", Combinazioni(Max32, 2), Max32},
+        {"Combinazioni(INT_MAX, INT_MAX - 1)", Combinazioni(Max32, Max32 - 1), Max32},
+        {"Combinazioni(INT_MAX, INT_MAX)", Combinazioni(Max32, Max32), 1},
+        {"Combinazioni(INT_MAX, INT_MIN)", Combinazioni(Max32, Min32), 0},
+        {"Combinazioni(INT_MIN, 0)", Combinazioni(Min32, 0), 0},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(c.ottenuto, c.atteso) << c.caso;
+}
+
+// Every operation of two numbers and of one, over edge values and a seeded sweep of the whole 32-bit range, against
+// its formula worked out in 64 bits (run under the sanitizers, an overflow anywhere is a failure of its own).
+TEST(NumeriLottoTest, TheWholeThirtyTwoBitRangeFollowsTheFormulasWithoutOverflow) {
+    const auto in16 = [](qint64 v) { return qint16(std::clamp<qint64>(v, -32768, 32767)); };
+    const auto sulCerchio = [&](qint64 v) { return in16(v > 90 ? v - 90 : v); };
+
+    std::vector<qint32> valori = {
+        Min32, Min32 + 1, Min32 + 5, -32859, -32858, -32769,    -32768,    -32767,    -91,       -90,       -46,
+        -45,   -10,       -9,        -1,     0,      1,         5,         9,         10,        44,        45,
+        46,    89,        90,        91,     99,     100,       255,       32767,     32768,     32769,     32812,
+        32813, 32858,     32859,     65535,  65536,  Max32 - 9, Max32 - 5, Max32 - 4, Max32 - 3, Max32 - 1, Max32};
+    std::mt19937 caso(20240611);
+    std::uniform_int_distribution<qint32> tutto(Min32, Max32);
+    std::uniform_int_distribution<qint32> vicino(-70000, 70000);
+    for (int i = 0; i < 3000; ++i)
+        valori.push_back(i % 2 ? tutto(caso) : vicino(caso));
+
+    for (const qint32 x : valori) {
+        SCOPED_TRACE(x);
+        const qint64 X = x;
+        const qint64 decina = X / 10, unita = X % 10;
+        ASSERT_EQ(Diametrale(x), sulCerchio(X + 45));
+        ASSERT_EQ(Somma30(x), sulCerchio(X + 30));
+        ASSERT_EQ(Decina(x), in16(decina));
+        ASSERT_EQ(Cadenza(x), in16(unita));
+        ASSERT_EQ(Figura(x), in16(decina + unita > 9 ? decina + unita - 9 : decina + unita));
+        ASSERT_EQ(PiuMeno5(x), x == 90 ? 5 : x == 5 ? 90 : in16(unita < 5 ? X + 5 : X - 5));
+        qint32 y = x;
+        const qint64 fuori90 = X > 90 ? (X - 1) % 90 + 1 : X;
+        ASSERT_EQ(Globals::Fuori90(y), in16(fuori90));
+        ASSERT_EQ(y, fuori90);
+    }
+    // The pairs: every two edge values, then random pairs of the whole sweep.
+    std::vector<std::pair<qint32, qint32>> coppie;
+    for (std::size_t i = 0; i < 44; ++i)
+        for (std::size_t j = 0; j < 44; ++j)
+            coppie.emplace_back(valori[i], valori[j]);
+    std::uniform_int_distribution<std::size_t> indice(0, valori.size() - 1);
+    for (int i = 0; i < 100000; ++i)
+        coppie.emplace_back(valori[indice(caso)], valori[indice(caso)]);
+    for (const auto& [a, b] : coppie) {
+        SCOPED_TRACE(testing::Message() << a << " " << b);
+        const qint64 d = std::llabs(qint64(a) - b);
+        ASSERT_EQ(Differenza(a, b), in16(d));
+        ASSERT_EQ(DistanzaCiclo(a, b), in16(d > 45 ? 90 - d : d));
+        const qint64 dc = qint64(a) - b;
+        ASSERT_EQ(DifferenzaCiclica(a, b), in16(dc < 1 ? dc + 90 : dc));
+        ASSERT_EQ(Minimo5(a, b, a, b, a), in16(std::min(a, b)));
+        ASSERT_EQ(Massimo3(a, b, b), in16(std::max(a, b)));
+    }
+}
+
+// Combinazioni against Pascal's triangle (each entry the sum of the two above, held at the 32-bit end), over every
+// j from below 0 to past k; then the largest k, which must answer at once.
+TEST(NumeriLottoTest, CombinationsFollowPascalsTriangleAndStopAtTheThirtyTwoBitEnd) {
+    constexpr int K = 120;
+    std::vector<std::vector<qint64>> pascal(K + 1);
+    for (int k = 0; k <= K; ++k) {
+        pascal[std::size_t(k)].assign(std::size_t(k) + 1, 1);
+        for (int j = 1; j < k; ++j)
+            pascal[std::size_t(k)][std::size_t(j)] = std::min<qint64>(
+                pascal[std::size_t(k - 1)][std::size_t(j - 1)] + pascal[std::size_t(k - 1)][std::size_t(j)], Max32);
+    }
+    for (int k = 0; k <= K; ++k)
+        for (int j = -2; j <= k + 2; ++j)
+            ASSERT_EQ(Combinazioni(k, j), j < 0 || j > k ? 0 : pascal[std::size_t(k)][std::size_t(j)]) << k << " " << j;
+    std::mt19937 caso(7);
+    std::uniform_int_distribution<qint32> tutto(Min32, Max32);
+    for (int i = 0; i < 20000; ++i) {
+        const qint32 k = tutto(caso);
+        const qint32 j = i % 2 ? tutto(caso) : qint32(std::max<qint64>(qint64(k) - qint64(caso() % 4), Min32));
+        qint64 atteso = 0;
+        if (j < 0 || j > k)
+            atteso = 0;
+        else if (j == 0 || j == k)
+            atteso = 1;
+        else if (j == 1 || j == k - 1)
+            atteso = k;
+        else if (k > 65536) // C(65537, 2) is already past the end
+            atteso = Max32;
+        else
+            continue;
+        ASSERT_EQ(Combinazioni(k, j), atteso) << k << " " << j;
     }
 }

@@ -4,6 +4,7 @@
 #include "tests/support/CartellaTemporanea.h"
 #include "tests/support/ServerHttpProva.h"
 
+#include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -85,6 +86,42 @@ TEST_F(frmAggiornamentoTest, FailedFetchSaysNoAndWritesNothing) {
         EXPECT_EQ(avvia().last(), 100);
         EXPECT_EQ(DialogSeam::messaggi(), QStringList{"No"});
         EXPECT_FALSE(QFile::exists(percorso("archivio71.dat")));
+    }
+}
+
+TEST_F(frmAggiornamentoTest, ABodyLongerThanAnArchiveIsNotReadOnNorWritten) {
+    const QByteArray archivio(900000, '\x07');
+    using R = ServerHttpProva::Risposta;
+    R senzaLunghezza{200, archivio + "x"};
+    senzaLunghezza.senzaLunghezza = true;
+    // The server goes quiet after sending more than an archive: the reader has stopped long before the idle time.
+    R poiTace{200, QByteArray(2000000, 'y')};
+    poiTace.fermaDopo = 1200000;
+    const struct {
+        const char* caso;
+        R risposta;
+        const char* messaggio;
+    } casi[] = {
+        {"exactly an archive's size", R{200, archivio}, "ok"},
+        {"one byte more", R{200, archivio + "x"}, "No"},
+        {"one byte more, ended by closing", senzaLunghezza, "No"},
+        {"more than an archive, then silence", poiTace, "No"},
+    };
+    w->setInattivitaMs(4000);
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        DialogSeam::azzera();
+        QFile::remove(percorso("archivio71.dat"));
+        server.imposta("/web/archivio71.dat", c.risposta);
+        QElapsedTimer orologio;
+        orologio.start();
+        EXPECT_EQ(avvia().last(), 100);
+        EXPECT_LT(orologio.elapsed(), 3000);
+        EXPECT_EQ(DialogSeam::messaggi(), QStringList{c.messaggio});
+        if (QByteArray(c.messaggio) == "ok")
+            EXPECT_EQ(leggi("archivio71.dat"), archivio);
+        else
+            EXPECT_FALSE(QFile::exists(percorso("archivio71.dat")));
     }
 }
 

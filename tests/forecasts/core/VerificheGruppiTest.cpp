@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -182,6 +183,13 @@ TEST(VerificheGruppiTest, AmbataAtTheFirstListedPositionThatHoldsIt) {
         EXPECT_EQ(esito, c.tag);
         EXPECT_EQ(cntAmbate, c.tag.isEmpty() ? 4 : 5) << c.tag.toStdString();
     }
+
+    // A counter already at its largest value stays there; the hit is still told.
+    qint32 pieno = std::numeric_limits<qint32>::max();
+    QString esito;
+    EXPECT_TRUE(VerificheGruppi::VerificaAmbataElenco(a, std::vector<int>{1}, 10, Ro, Estrazione, pieno, esito));
+    EXPECT_EQ(pieno, std::numeric_limits<qint32>::max());
+    EXPECT_EQ(esito, QStringLiteral(" E 10 (1) Ro **"));
 }
 
 // The check engine's helpers on its own archive, report and current colpo.
