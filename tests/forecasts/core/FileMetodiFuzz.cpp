@@ -150,7 +150,7 @@ TEST_F(FileMetodiFuzz, DamagedMethodFilesLoadAndRunThroughTheEnginesWithoutFault
         for (const RecordMetodo& r : record)
             for (int slot = 1; slot <= ContaPrevisioni(r); ++slot)
                 attese += r.estrazione(slot) == estrazione;
-        const RisultatoRicerca verifica = clsMetodo().ricerca({true, QString(), estrazione, std::nullopt});
+        const RisultatoRicerca verifica = clsMetodo().ricerca({true, QString(), estrazione});
         ASSERT_TRUE(verifica.completa) << verifica.errore.toStdString();
         ASSERT_EQ(verifica.NumPrevisione, attese);
         ASSERT_EQ(verifica.NumGiocabili, attese);
@@ -165,7 +165,6 @@ TEST_F(FileMetodiFuzz, DamagedMethodFilesLoadAndRunThroughTheEnginesWithoutFault
 
         StatisticaSenzaFinestra form;
         DatiStatistica dati;
-        dati.UltimaEstr = Estrazioni;
         const int inizio = int(m.tra(-2, Estrazioni + 2));
         const RisultatoStatistica stat =
             clsStatistica().Inizia(qint16(inizio), qint16(m.tra(inizio - 1, Estrazioni + 2)), dati, form);
