@@ -1,98 +1,42 @@
-// Xvfb started and stopped with plain POSIX calls: the server must be up before the QApplication connects to it.
+// Xvfb started and stopped as a helper of the test run.
 #include "tests/support/ServerX.h"
 
-#include <cerrno>
-#include <csignal>
+#include "tests/support/Ausiliario.h"
+
 #include <cstdlib>
-#include <poll.h>
-#include <string>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
-pid_t g_pid = -1;
-QString g_motivo = QStringLiteral("nessun server X avviato");
-
-// Waits up to `ms` for the display number that Xvfb writes, followed by a newline, once it accepts connections.
-std::string leggiDisplay(int fd, int ms) {
-    std::string letto;
-    while (letto.find('\n') == std::string::npos) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, ms) <= 0)
-            return {};
-        char buf[32];
-        const ssize_t n = read(fd, buf, sizeof buf);
-        if (n <= 0)
-            return {};
-        letto.append(buf, std::size_t(n));
-    }
-    return letto.substr(0, letto.find('\n'));
+Ausiliario& server() {
+    static Ausiliario a(QStringLiteral("nessun server X avviato"));
+    return a;
 }
 } // namespace
 
 namespace ServerX {
 
 bool avvia() {
-    if (g_pid > 0)
+    if (server().attivo())
         return true;
-    int tubo[2];
-    if (pipe(tubo) != 0) {
-        g_motivo = QStringLiteral("pipe() non riuscita");
+    // -displayfd lets the server take the first free display and tell which one it is, once it accepts connections.
+    const std::string numero = server().avvia(
+        "Xvfb", {"-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, 10000,
+        QStringLiteral("Xvfb non è installato (pacchetto xvfb)"), QStringLiteral("Xvfb non si è avviato"));
+    if (numero.empty())
         return false;
-    }
-    const pid_t pid = fork();
-    if (pid < 0) {
-        close(tubo[0]);
-        close(tubo[1]);
-        g_motivo = QStringLiteral("fork() non riuscita");
-        return false;
-    }
-    if (pid == 0) {
-        close(tubo[0]);
-        // A test run that is killed takes its server with it.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        // -displayfd lets the server take the first free display and tell which one it is.
-        const std::string fd = std::to_string(tubo[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(tubo[1]);
-    const std::string numero = leggiDisplay(tubo[0], 10000);
-    close(tubo[0]);
-    if (numero.empty()) {
-        int stato = 0;
-        kill(pid, SIGTERM);
-        waitpid(pid, &stato, 0);
-        g_motivo = WIFEXITED(stato) && WEXITSTATUS(stato) == 127
-                       ? QStringLiteral("Xvfb non è installato (pacchetto xvfb)")
-                       : QStringLiteral("Xvfb non si è avviato");
-        return false;
-    }
-    g_pid = pid;
     setenv("DISPLAY", (":" + numero).c_str(), 1);
-    g_motivo.clear();
     return true;
 }
 
 bool attivo() {
-    return g_pid > 0;
+    return server().attivo();
 }
 
 QString motivo() {
-    return g_motivo;
+    return server().motivo();
 }
 
 void ferma() {
-    if (g_pid <= 0)
-        return;
-    kill(g_pid, SIGTERM);
-    int stato = 0;
-    while (waitpid(g_pid, &stato, 0) < 0 && errno == EINTR) {
-    }
-    g_pid = -1;
-    g_motivo = QStringLiteral("server X fermato");
+    server().ferma(QStringLiteral("server X fermato"));
 }
 
 } // namespace ServerX

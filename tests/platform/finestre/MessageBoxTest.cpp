@@ -1,6 +1,11 @@
-// Message box seam: titles, default answers, queued answers.
+// Message box seam: titles, default answers, queued answers; what a reader hears of a real input box.
 #include "platform/finestre/MessageBox.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(MessageBoxTest, SeamRecordsTitlesAndAnswers) {
@@ -39,4 +44,21 @@ TEST(MessageBoxTest, TheProgramGivesTheTitleOfBoxesWithoutOne) {
     EXPECT_EQ(shown[0].titolo, QStringLiteral("Altro programma"));
     EXPECT_EQ(shown[1].titolo, QStringLiteral("Altro programma"));
     EXPECT_EQ(shown[2].titolo, QStringLiteral("Attenzione"));
+}
+
+TEST(MessageBoxTest, AReaderHearsTheInputBoxFieldByItsQuestion) {
+    const QString domanda = QStringLiteral("Inserisci il numero dell'estrazione (compreso tra 1 e 30) da ricercare");
+    QString nome;
+    DialogSeam::attiva(false);
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible()) {
+                if (QLineEdit* campo = box->findChild<QLineEdit*>())
+                    nome = QAccessible::queryAccessibleInterface(campo)->text(QAccessible::Name);
+                box->reject();
+            }
+    });
+    InputBox(domanda, QStringLiteral("Cerca Estrazione"));
+    DialogSeam::attiva(true);
+    EXPECT_EQ(nome.toStdString(), domanda.toStdString());
 }
