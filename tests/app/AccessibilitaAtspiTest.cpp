@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -26,28 +27,32 @@ namespace {
 // takes, so that an action that waits for the box answers only after it.
 constexpr int AttesaUtente = 3000;
 
-// Closes, once AttesaUtente has passed, whatever box or menu waits for the user, and records its text.
+// Closes whatever box or menu has waited AttesaUtente for the user, and records its text.
 class Chiusore {
 public:
     Chiusore() {
-        m_tempo.start();
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (m_tempo.elapsed() < AttesaUtente)
+            QWidget* aperto = QApplication::activePopupWidget();
+            if (!aperto)
+                aperto = QApplication::activeModalWidget();
+            if (aperto != m_aperto) {
+                m_aperto = aperto;
+                m_tempo.start();
                 return;
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                m_chiusi << box->text();
-                box->close();
-            } else if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                m_chiusi << QStringLiteral("menu");
-                menu->close();
             }
+            if (!aperto || m_tempo.elapsed() < AttesaUtente)
+                return;
+            auto* box = qobject_cast<QMessageBox*>(aperto);
+            m_chiusi << (box ? box->text() : QStringLiteral("menu"));
+            aperto->close();
         });
-        m_timer.start(100);
+        m_timer.start(50);
     }
     QStringList chiusi() const { return m_chiusi; }
 
 private:
     QTimer m_timer;
+    QPointer<QWidget> m_aperto;
     QElapsedTimer m_tempo;
     QStringList m_chiusi;
 };
