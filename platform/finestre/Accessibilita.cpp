@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QKeySequence>
@@ -221,7 +222,10 @@ public:
     }
 
     QVariant currentValue() const override { return selettore()->Value(); }
-    void setCurrentValue(const QVariant& v) override { selettore()->setValue(v.toInt()); }
+    void setCurrentValue(const QVariant& v) override {
+        if (Accessibilita::raggiungibile(selettore()))
+            selettore()->setValue(v.toInt());
+    }
     QVariant maximumValue() const override { return selettore()->Max(); }
     QVariant minimumValue() const override { return selettore()->Min(); }
     QVariant minimumStepSize() const override { return selettore()->Increment(); }
@@ -280,8 +284,21 @@ QString testoLetto(const QString& caption) {
     return out;
 }
 
-void dopoLaRisposta(QObject* destinatario, std::function<void()> azione) {
-    QMetaObject::invokeMethod(destinatario, std::move(azione), Qt::QueuedConnection);
+bool raggiungibile(const QWidget* controllo) {
+    const QWidget* modale = QApplication::activeModalWidget();
+    return !modale || modale == controllo || modale->isAncestorOf(controllo);
+}
+
+void dopoLaRisposta(QWidget* destinatario, std::function<void()> azione) {
+    if (!raggiungibile(destinatario))
+        return;
+    QMetaObject::invokeMethod(
+        destinatario,
+        [destinatario, azione = std::move(azione)] {
+            if (raggiungibile(destinatario))
+                azione();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace Accessibilita

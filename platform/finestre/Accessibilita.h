@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-class QObject;
+class QWidget;
 
 namespace Accessibilita {
 
@@ -25,7 +25,11 @@ QString testoLetto(const QString& caption);
 
 // Runs an assistive tool's action (a press, a toggle, a menu opened) after the tool has had its answer. The action
 // may open a modal box or a menu, which waits for the user: the tool would wait with it for an answer, and give up
-// with an error. Nothing runs when `destinatario` is gone by then.
-void dopoLaRisposta(QObject* destinatario, std::function<void()> azione);
+// with an error. Nothing runs when a modal box stands in front of `destinatario`, when the action comes or when it is
+// delivered (the mouse cannot reach the control then either), nor when `destinatario` has gone by then.
+void dopoLaRisposta(QWidget* destinatario, std::function<void()> azione);
+
+// False while a modal box that does not hold `controllo` waits for the user: the control takes no input then.
+bool raggiungibile(const QWidget* controllo);
 
 } // namespace Accessibilita

@@ -1,6 +1,8 @@
 // The draw browser and what assistive tools read of it.
 #include "app/archivio/vista/BarraEstrazioni.h"
 
+#include "platform/finestre/Accessibilita.h"
+
 #include <QAccessibleWidget>
 #include <algorithm>
 
@@ -25,6 +27,8 @@ public:
     QVariant currentValue() const override { return estrazione(barra()->value()); }
     // A tool that sets a draw moves the bar as the user would, and the window shows that draw.
     void setCurrentValue(const QVariant& v) override {
+        if (!Accessibilita::raggiungibile(barra()))
+            return; // behind a modal box, as the mouse cannot move it
         const int valore = BarraEstrazioni::valoreDi(v.toInt());
         barra()->setValue(std::clamp(valore, barra()->minimum(), barra()->maximum()));
     }

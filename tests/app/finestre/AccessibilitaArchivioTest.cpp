@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -79,6 +80,14 @@ TEST_F(AccessibilitaArchivioTest, TheDrawBrowserReadsAsTheDrawItShows) {
         v->setCurrentValue(c.chiesta);
         EXPECT_EQ(w->findChild<QLabel*>("lblnestr")->text(), QString::number(c.mostrata)) << c.chiesta;
         EXPECT_EQ(v->currentValue().toInt(), c.mostrata) << c.chiesta;
+    }
+    // Behind a box that waits for the user the bar does not move, as it does not for the mouse.
+    {
+        QDialog box(w);
+        box.setModal(true);
+        box.show();
+        v->setCurrentValue(7);
+        EXPECT_EQ(w->findChild<QLabel*>("lblnestr")->text(), QStringLiteral("40"));
     }
     // Value 1 shows draw 1 too.
     barra->setValue(1);

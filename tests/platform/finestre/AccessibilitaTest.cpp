@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -213,4 +214,39 @@ TEST_F(AccessibilitaTest, ANoticeIsANotificationReadByItsText) {
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Non ci sono previsioni in gioco"));
     // Other labels stay as Qt reads them.
     EXPECT_EQ(vista(new QLabel(QStringLiteral("Es.N."), &finestra))->role(), QAccessible::StaticText);
+}
+
+TEST_F(AccessibilitaTest, AControlBehindAModalBoxTakesNothingFromATool) {
+    auto* pulsante = new QToolButton(&finestra);
+    auto* u = new UpDown(&finestra);
+    u->setRange(1, 5);
+    u->setValue(1);
+    finestra.show();
+    QSignalSpy clic(pulsante, &QAbstractButton::clicked);
+
+    // The mouse cannot reach the window while the box waits for the user; a tool cannot either.
+    QDialog box;
+    box.setModal(true);
+    auto* ok = new QToolButton(&box);
+    QSignalSpy clicBox(ok, &QAbstractButton::clicked);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    ASSERT_NE(vista(u)->valueInterface(), nullptr);
+    vista(pulsante)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    vista(u)->valueInterface()->setCurrentValue(4);
+    vista(ok)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clic.size(), 0);
+    EXPECT_EQ(u->Value(), 1);
+    EXPECT_EQ(clicBox.size(), 1) << "the box's own controls take it";
+
+    // A press given while the box waits is lost, as a click would be, even when the box has gone by its delivery.
+    vista(pulsante)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    box.hide();
+    QCoreApplication::processEvents();
+    vista(pulsante)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    vista(u)->valueInterface()->setCurrentValue(4);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clic.size(), 1);
+    EXPECT_EQ(u->Value(), 4);
 }
