@@ -154,7 +154,8 @@ private:
 };
 
 // A date picker reads its date, as it shows it, as its value and as its text; a date is no number, so the picker
-// offers none (Qt offered 0, between 0 and 0). The text is the field's inside the picker, which Qt keeps out of view.
+// offers none (Qt offered 0, between 0 and 0). The text is the field's inside the picker, which Qt keeps out of view
+// and whose changes it tells as the picker's: readers follow them on the control they are on.
 class DataAccessibile : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit DataAccessibile(DatePicker* p) : QAccessibleWidget(p, QAccessible::SpinBox) {}

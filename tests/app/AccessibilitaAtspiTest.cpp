@@ -3,6 +3,7 @@
 // announced when it is shown.
 #include "app/Finestre.h"
 #include "app/frmPrincipale.h"
+#include "platform/finestre/DatePicker.h"
 #include "platform/finestre/MessageBox.h"
 #include "tests/forecasts/SupportoMetodi.h"
 #include "tests/support/BusAtspi.h"
@@ -108,6 +109,23 @@ protected:
         secondi = p.readAllStandardOutput().trimmed().toDouble();
     }
 
+    // Starts the client listening to the program's `evento`, its lines gathered in `uscita`, and waits until it
+    // listens and the program knows it.
+    void ascolta(QProcess& ascolto, const char* evento, QByteArray& uscita) {
+        avviaCliente(ascolto, QStringLiteral("ascolta"), {QString::fromLatin1(evento), QStringLiteral("20")});
+        QObject::connect(&ascolto, &QProcess::readyReadStandardOutput,
+                         [&] { uscita += ascolto.readAllStandardOutput(); });
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return uscita.contains("pronto") || ascolto.state() == QProcess::NotRunning; }, 10000));
+        if (ascolto.state() == QProcess::NotRunning) {
+            attendi(ascolto);
+            if (!IsSkipped() && !HasFatalFailure())
+                FAIL() << "il client ha smesso di ascoltare";
+            return;
+        }
+        QTest::qWait(1000);
+    }
+
     std::unique_ptr<frmPrincipale> frame;
 };
 
@@ -137,22 +155,30 @@ TEST_F(AccessibilitaAtspiTest, OpeningAToolbarDropDownAnswersAtOnce) {
 
 TEST_F(AccessibilitaAtspiTest, AScanThatFindsNothingIsAnnounced) {
     QFile::remove(percorso("Metodi/Metodo 1.dat"));
-    QProcess ascolto;
-    avviaCliente(ascolto, QStringLiteral("ascolta"),
-                 {QStringLiteral("object:state-changed:showing"), QStringLiteral("15")});
     QByteArray uscita;
-    QObject::connect(&ascolto, &QProcess::readyReadStandardOutput, [&] { uscita += ascolto.readAllStandardOutput(); });
-    // The client is listening, and the program knows it, before the window opens.
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return uscita.contains("pronto") || ascolto.state() == QProcess::NotRunning; }, 10000));
-    if (ascolto.state() == QProcess::NotRunning) {
-        attendi(ascolto);
-        FAIL() << "il client ha smesso di ascoltare";
-    }
-    QTest::qWait(1000);
-
+    QProcess ascolto;
+    ascolta(ascolto, "object:state-changed:showing", uscita);
+    if (HasFatalFailure() || IsSkipped())
+        return;
     frame->findChild<QAction*>("mnuUtility1")->trigger();
-    const QByteArray annuncio = "notification|Non ci sono previsioni in gioco|1";
+    const QByteArray annuncio = "notification|Non ci sono previsioni in gioco|1|";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return uscita.contains(annuncio); }, 10000)) << uscita.toStdString();
+    ascolto.kill();
+    ascolto.waitForFinished();
+}
+
+TEST_F(AccessibilitaAtspiTest, ANewDateIsReadAsTheTextOfThePicker) {
+    frame->findChild<QAction*>("mnu1Inserisci")->trigger();
+    auto* data = frame->findChild<DatePicker*>("mcdatecombo1");
+    ASSERT_NE(data, nullptr);
+    QAccessible::queryAccessibleInterface(data); // a reader on the window has the picker in view
+    QByteArray uscita;
+    QProcess ascolto;
+    ascolta(ascolto, "object:text-changed:insert", uscita);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    data->setValue(QDate(1999, 12, 13));
+    const QByteArray annuncio = "spin button|Estrazione del|0|13/12/1999";
     EXPECT_TRUE(QTest::qWaitFor([&] { return uscita.contains(annuncio); }, 10000)) << uscita.toStdString();
     ascolto.kill();
     ascolto.waitForFinished();

@@ -3,8 +3,9 @@
 # performs one of its actions, saying how long the program took to answer, or it listens to the program's events.
 #
 #   client_atspi.py azione <pid> <role> <name> <action>   prints the seconds the action took to answer
-#   client_atspi.py ascolta <pid> <event> <seconds>       prints "pronto", then "<role>|<name>|<detail1>" a line for
-#                                                         each event of the program, until the time is up
+#   client_atspi.py ascolta <pid> <event> <seconds>       prints "pronto", then "<role>|<name>|<detail1>|<text>" a
+#                                                         line for each event of the program (the text an event
+#                                                         carries, or nothing), until the time is up
 #
 # Exit status 77: pyatspi is missing (the test skips); 1: the program or the object was not found.
 import sys
@@ -57,7 +58,8 @@ def ascolta(pid, evento, secondi):
         try:
             if e.host_application.get_process_id() != pid:
                 return
-            print("%s|%s|%d" % (e.source.getRoleName(), e.source.name, e.detail1), flush=True)
+            testo = e.any_data if isinstance(e.any_data, str) else ""
+            print("%s|%s|%d|%s" % (e.source.getRoleName(), e.source.name, e.detail1, testo), flush=True)
         except Exception:
             pass
 
