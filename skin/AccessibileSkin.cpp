@@ -1,6 +1,7 @@
 // Accessibility of the skin controls.
 #include "skin/AccessibileSkin.h"
 
+#include "platform/finestre/Accessibilita.h"
 #include "skin/ControlloSkin.h"
 
 #include <QKeySequence>
@@ -53,8 +54,11 @@ QStringList AccessibileSkin::actionNames() const {
 }
 
 void AccessibileSkin::doAction(const QString& azione) {
-    if (azione == pressAction())
-        controllo()->premi();
+    // The press may open a question box: the tool has its answer first, then the control is pressed.
+    if (azione == pressAction()) {
+        ControlloSkin* c = controllo();
+        Accessibilita::dopoLaRisposta(c, [c] { c->premi(); });
+    }
 }
 
 QStringList AccessibileSkin::keyBindingsForAction(const QString& azione) const {

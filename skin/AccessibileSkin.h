@@ -1,5 +1,5 @@
 // What assistive tools see of a skin control: its role, its name (the caption unless the window gives one), its
-// checked state where it has one, and a press action.
+// checked state where it has one, and a press action that clicks it once the tool has had its answer.
 #pragma once
 
 #include <QAccessibleWidget>

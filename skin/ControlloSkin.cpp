@@ -4,6 +4,7 @@
 #include "platform/contratto/CodiciTasto.h"
 #include "platform/core/PropertyBag.h"
 
+#include "platform/finestre/Accessibilita.h"
 #include "platform/finestre/NumberCell.h"
 #include "skin/AccessibileSkin.h"
 #include "skin/TastiAccesso.h"
@@ -172,13 +173,7 @@ QChar ControlloSkin::tastoDi(const QString& caption) {
 }
 
 QString ControlloSkin::testoSemplice(const QString& caption) {
-    QString out;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        out += caption.at(i);
-    }
-    return out;
+    return Accessibilita::testoLetto(caption);
 }
 
 void ControlloSkin::premi() {

@@ -41,6 +41,7 @@ frmInserisci::frmInserisci(MdiFrame* frame) : ChildWindow(frame, QStringLiteral(
                                  Twips::rect(720, 240, 1935, 375), true);
     mcdatecombo1 = new DatePicker(this);
     mcdatecombo1->setObjectName(QStringLiteral("mcdatecombo1"));
+    mcdatecombo1->setAccessibleName(QStringLiteral("Estrazione del"));
     mcdatecombo1->setGeometry(Twips::rect(2760, 240, 1335, 375));
     NomiRuote::cornice(this, 720, 720, 1335, 4215);
     NomiRuote::etichette(this, 840, 960);

@@ -6,6 +6,7 @@
 #include "forecasts/finestre/SelezioneMetodo.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ControlliFinestra.h"
+#include "platform/finestre/EtichettaAvviso.h"
 #include "platform/finestre/MessageBox.h"
 #include "platform/finestre/StampaReport.h"
 #include "platform/finestre/VisoreReport.h"
@@ -66,11 +67,13 @@ FinestraScansione::FinestraScansione(MdiFrame* frame, const QString& nome, const
 
     RichTextBox1 = new VisoreReport(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setAccessibleName(d.richTextBox1Nome);
     RichTextBox1->setFont(carattere(9.75, false));
     RichTextBox1->setGeometry(Twips::rect(d.richTextBox1Left, 1800, 7335, 4095));
     RichTextBox1->setVisible(false);
 
-    lblPrev = new QLabel(d.lblPrevCaption, this);
+    // Shown in place of the report, it is the scan's whole answer: readers announce it.
+    lblPrev = new EtichettaAvviso(d.lblPrevCaption, this);
     lblPrev->setObjectName(QStringLiteral("lblPrev"));
     lblPrev->setFont(carattere(24, false));
     lblPrev->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -22,6 +22,7 @@ public:
     struct Disposizione {
         QString caption;
         QString lblPrevCaption;
+        QString richTextBox1Nome; // what readers call the report
         int frame2Left = 0;
         int richTextBox1Left = 0;
         QPoint lblPrev; // left, top

@@ -28,7 +28,6 @@ SelezioneMetodo::SelezioneMetodo(QWidget* finestra, const QRect& posto, Caratter
     m_optSelMetodo[0]->setChecked(true); // the design state, which runs nothing
 
     m_cmbMetodo = casellaMetodo(this, Twips::rect(1200, 840, 3015, 360));
-    m_cmbMetodo->setAccessibleName(QStringLiteral("Metodo"));
     m_cmbMetodo->setEnabled(false);
     connect(m_cmbMetodo, &QComboBox::activated, this, [this](int i) {
         m_indice = i;
@@ -46,6 +45,7 @@ SelezioneMetodo::SelezioneMetodo(QWidget* finestra, const QRect& posto, Caratter
 
 ComboModificabile* SelezioneMetodo::casellaMetodo(QWidget* contenitore, const QRect& posto) {
     auto* c = new ComboModificabile(contenitore, QStringLiteral("cmbMetodo"), posto);
+    c->setAccessibleName(QStringLiteral("Metodo"));
     c->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
     c->setCurrentIndex(-1); // nothing chosen until the user picks or types
     return c;

@@ -22,8 +22,8 @@ public:
     // The frame at `posto` (pixels) in `finestra`.
     SelezioneMetodo(QWidget* finestra, const QRect& posto, Caratteri caratteri);
 
-    // The method box of a window, with the list every such box starts with and nothing chosen: also the forecast
-    // editor's, which has no option buttons.
+    // The method box of a window, named "Metodo", with the list every such box starts with and nothing chosen: also
+    // the forecast editor's, which has no option buttons.
     static ComboModificabile* casellaMetodo(QWidget* contenitore, const QRect& posto);
 
     QRadioButton* optSelMetodo(int Index) const { return m_optSelMetodo.at(Index); }

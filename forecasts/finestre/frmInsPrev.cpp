@@ -129,6 +129,7 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, bool ModificaPrev)
     QGroupBox* Frame5 = dentroGiallo("Frame5", QStringLiteral("Colpi di gioco"), Twips::rect(6000, 1560, 1455, 1095));
     cmbColpi = new QComboBox(Frame5);
     cmbColpi->setObjectName(QStringLiteral("cmbColpi"));
+    cmbColpi->setAccessibleName(QStringLiteral("Colpi"));
     cmbColpi->setGeometry(Twips::rect(360, 600, 735, 360));
 
     QGroupBox* Frame6 =

@@ -88,6 +88,7 @@ frmMetodo::frmMetodo(MdiFrame* frame) : FinestraEstrazione(frame, QStringLiteral
 
     RichTextBox1 = new VisoreReport(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setAccessibleName(QStringLiteral("Esiti"));
     RichTextBox1->setFont(carattere(9.75, false));
     RichTextBox1->setGeometry(Twips::rect(5160, 1680, 7335, 4095));
 

@@ -32,6 +32,7 @@ frmMigliore::frmMigliore(MdiFrame* frame, bool ModoMigliore)
 void frmMigliore::Form_Load() {
     RichTextBox1->setVisible(false);
     setCaption(m_vincite ? QStringLiteral("Vincite Conseguite") : QStringLiteral("Previsioni ancora in gioco"));
+    RichTextBox1->setAccessibleName(Caption());
     convenzione(8745, 5040, 1200, 2500, false);
     // The report is all there is to read: the window opens on it, once its activation has shown it.
     RichTextBox1->setFocus();

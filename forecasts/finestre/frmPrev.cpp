@@ -7,6 +7,7 @@ FinestraScansione::Disposizione disposizione() {
     FinestraScansione::Disposizione d;
     d.caption = QStringLiteral("Previsioni in Gioco");
     d.lblPrevCaption = QStringLiteral("Non ci sono previsioni in gioco");
+    d.richTextBox1Nome = QStringLiteral("Previsioni in gioco");
     d.frame2Left = 1200;
     d.richTextBox1Left = 120;
     d.lblPrev = QPoint(360, 3600);

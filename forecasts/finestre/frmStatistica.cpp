@@ -166,6 +166,7 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
 
     RichTextBox1 = new VisoreReport(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
+    RichTextBox1->setAccessibleName(QStringLiteral("Statistica"));
     RichTextBox1->setGeometry(Twips::rect(120, 1800, 9855, 4215));
     RichTextBox1->setVisible(false);
 

@@ -15,6 +15,7 @@ FinestraScansione::Disposizione disposizione() {
     FinestraScansione::Disposizione d;
     d.caption = QStringLiteral("Vincenti alle ultime Estrazioni");
     d.lblPrevCaption = QStringLiteral("Non ci sono previsioni vincenti");
+    d.richTextBox1Nome = QStringLiteral("Previsioni vincenti");
     d.frame2Left = 240;
     d.richTextBox1Left = 240;
     d.lblPrev = QPoint(480, 3480);

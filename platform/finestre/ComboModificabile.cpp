@@ -1,11 +1,14 @@
 // The editable combo box that keeps what was typed.
 #include "platform/finestre/ComboModificabile.h"
 
+#include "platform/finestre/Accessibilita.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
 ComboModificabile::ComboModificabile(QWidget* contenitore, const QString& nome, const QRect& posto)
     : QComboBox(contenitore) {
+    Accessibilita::installa();
     if (!nome.isEmpty())
         setObjectName(nome);
     setEditable(true);

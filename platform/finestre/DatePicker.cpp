@@ -1,12 +1,14 @@
 // Date picker on QDateEdit.
 #include "platform/finestre/DatePicker.h"
 
+#include "platform/finestre/Accessibilita.h"
 #include "platform/finestre/MotivoFuoco.h"
 
 #include <QFocusEvent>
 #include <utility>
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
+    Accessibilita::installa();
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));

@@ -2,6 +2,7 @@
 #include "platform/finestre/MdiFrame.h"
 
 #include "platform/core/Twips.h"
+#include "platform/finestre/Accessibilita.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +11,8 @@
 #include <QTimer>
 
 MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)) {
+    // The frame's tool buttons and every window's controls are read through the program's views.
+    Accessibilita::installa();
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -119,6 +122,7 @@ void MdiFrame::aggiungi(ChildWindow* w) {
 }
 
 ChildWindow::ChildWindow(MdiFrame* frame, const QString& nome) : QWidget(nullptr), m_frame(frame) {
+    Accessibilita::installa();
     setObjectName(nome);
     setAttribute(Qt::WA_DeleteOnClose, false);
 }

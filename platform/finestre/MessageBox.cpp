@@ -92,6 +92,8 @@ QString InputBox(const QString& prompt, const QString& titolo, const QString& pr
     label->setText(prompt);
     label->setWordWrap(true);
     auto* edit = new QLineEdit(predefinito, &dlg);
+    // The field is what a reader lands on: it is named by the question it answers.
+    edit->setAccessibleName(prompt);
     auto* buttons = new QDialogButtonBox(&dlg);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QStringLiteral("Annulla"), QDialogButtonBox::RejectRole);

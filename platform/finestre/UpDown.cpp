@@ -1,12 +1,15 @@
 // The spinner.
 #include "platform/finestre/UpDown.h"
 
+#include "platform/finestre/Accessibilita.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <algorithm>
 
 UpDown::UpDown(QWidget* parent) : QWidget(parent), m_su(new QToolButton(this)), m_giu(new QToolButton(this)) {
+    Accessibilita::installa();
     setAccessibleName(QStringLiteral("Selettore numerico"));
     setFocusPolicy(Qt::TabFocus);
     const auto freccia = [this](QToolButton* b, Qt::ArrowType tipo, const QString& nome, void (UpDown::*passo)()) {

@@ -438,7 +438,10 @@ TEST_F(xpcmdbuttonTest, AccessibleAsAPushButtonNamedByItsCaption) {
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Esci"));
     EXPECT_EQ(a->childCount(), 0);
     ASSERT_NE(a->actionInterface(), nullptr);
+    // The click may open a question box: the tool that pressed has its answer first.
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(registro.eventi.filter("Click").size(), 0);
+    QCoreApplication::processEvents();
     EXPECT_EQ(registro.eventi.filter("Click").size(), 1);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/finestre/ControlHost.h"
 #include "platform/finestre/Fonts.h"
 #include "platform/finestre/MessageBox.h"
+#include "tests/support/BusAtspi.h"
 #include "tests/support/ServerX.h"
 
 #include <QApplication>
@@ -25,13 +26,16 @@ bool soloElenco(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     // The tests that read what the window system gets run on an X server started here, bare or with the openbox
-    // window manager (VARNELLO_SERVER_X=openbox); listing them needs none.
-    if (qEnvironmentVariableIsSet("VARNELLO_SERVER_X") && !soloElenco(argc, argv) &&
+    // window manager (VARNELLO_SERVER_X=openbox); listing them needs none. The tests that read what a screen reader
+    // gets run there too, with a session bus of their own.
+    const bool atspi = qEnvironmentVariableIsSet("VARNELLO_BUS_ATSPI");
+    if ((atspi || qEnvironmentVariableIsSet("VARNELLO_SERVER_X")) && !soloElenco(argc, argv) &&
         ServerX::avvia(qgetenv("VARNELLO_SERVER_X") == "openbox")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         // A private server has no desktop session: the session bus of whoever runs the tests stays out of it (a
         // failed attempt to reach it also leaves memory behind in libdbus, which the sanitizer build reports).
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        if (!atspi || !BusAtspi::avvia())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
     // Set before the QApplication so that test discovery works without a display too.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -48,6 +52,8 @@ int main(int argc, char** argv) {
         ::testing::UnitTest::GetInstance()->listeners().Append(new SeamAzzerato);
         esito = RUN_ALL_TESTS();
     }
-    ServerX::ferma(); // after the application has left the server
+    // After the application has left them.
+    BusAtspi::ferma();
+    ServerX::ferma();
     return esito;
 }

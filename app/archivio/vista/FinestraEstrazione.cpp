@@ -1,18 +1,18 @@
 // The draw windows' side of the window contract.
 #include "app/archivio/vista/FinestraEstrazione.h"
 
+#include "app/archivio/vista/BarraEstrazioni.h"
 #include "app/archivio/vista/CercaEstrazione.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/ControlliFinestra.h"
 #include "platform/finestre/SegnoFuoco.h"
 
 #include <QLabel>
-#include <QScrollBar>
 
 FinestraEstrazione::FinestraEstrazione(MdiFrame* frame, const QString& nome) : ChildWindow(frame, nome) {}
 
 QScrollBar* FinestraEstrazione::creaVScroll1(QWidget* contenitore, const QRect& posto) {
-    VScroll1 = new QScrollBar(Qt::Vertical, contenitore);
+    VScroll1 = new BarraEstrazioni(contenitore);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
     VScroll1->setGeometry(posto);
     VScroll1->setRange(1, 1);

@@ -3,13 +3,13 @@
 
 #include "app/archivio/FormEstrazione.h"
 #include "app/archivio/vista/AvvisoArchivio.h"
+#include "app/archivio/vista/BarraEstrazioni.h"
 #include "app/archivio/vista/GrigliaEstr.h"
 #include "platform/finestre/MdiFrame.h"
 
 #include <optional>
 
 class QLabel;
-class QScrollBar;
 
 class FinestraEstrazione : public ChildWindow, public FormEstrazione {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
     const GrigliaEstr& griglia() const { return *m_griglia; }
     QScrollBar* scrollBar() const { return VScroll1; }
     // The draw a scroll value stands for: v - 1, and 1 for the value 1.
-    static int estrazioneDi(int valore) { return valore <= 1 ? 1 : valore - 1; }
+    static int estrazioneDi(int valore) { return BarraEstrazioni::estrazioneDi(valore); }
 
 protected:
     // The draw browser at `posto` in `contenitore`: Min 1, Max 1, small change 1, large change 10. It takes the

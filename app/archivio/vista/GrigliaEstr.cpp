@@ -1,6 +1,7 @@
 // The draw grid.
 #include "app/archivio/vista/GrigliaEstr.h"
 
+#include "app/archivio/vista/NomiRuote.h"
 #include "platform/core/Twips.h"
 #include "platform/finestre/NumberCell.h"
 
@@ -11,6 +12,8 @@ GrigliaEstr::GrigliaEstr(QWidget* finestra, const DisposizioneGriglia& d, const 
         auto* c = new NumberCell(finestra);
         c->setObjectName(nomeCella(k));
         c->setProperty("Index", k);
+        // A reader names a cell as the eye finds it, by its wheel's name and its place on the wheel.
+        c->setAccessibleName(NomiRuote::nome(k / 5 + 1) + QStringLiteral(" %1°").arg(k % 5 + 1));
         c->setMask(maschera);
         c->setGeometry(Twips::rect(d.left + d.passoX * (k % 5), d.top + d.passoY * (k / 5), d.larghezza, d.altezza));
         if (!m_celle.isEmpty())

@@ -21,8 +21,8 @@ class GrigliaEstr {
 public:
     static constexpr int Celle = 55;
 
-    // Creates the cells on `finestra` with the given mask; cell k is named "txtestr_k" and the tab order runs
-    // from cell 0 to cell 54.
+    // Creates the cells on `finestra` with the given mask; cell k is named "txtestr_k", read as its wheel and place
+    // ("Bari 1°" .. "Nazionale 5°"), and the tab order runs from cell 0 to cell 54.
     explicit GrigliaEstr(QWidget* finestra, const DisposizioneGriglia& d = DisposizioneGriglia(),
                          const QString& maschera = QStringLiteral("##"));
 

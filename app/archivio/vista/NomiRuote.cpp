@@ -8,17 +8,24 @@
 #include <QLabel>
 #include <QWidget>
 
+namespace {
+const char* const Nomi[11][2] = {
+    {"Label2", "Bari"},    {"Label21", "Cagliari"}, {"Label20", "Firenze"},  {"Label19", "Genova"},
+    {"Label18", "Milano"}, {"Label17", "Napoli"},   {"Label16", "Palermo"},  {"Label15", "Roma"},
+    {"Label14", "Torino"}, {"Label12", "Venezia"},  {"Label3", "Nazionale"},
+};
+} // namespace
+
 namespace NomiRuote {
 
+QString nome(int ruota) {
+    return QString::fromLatin1(Nomi[ruota - 1][1]);
+}
+
 QList<QLabel*> etichette(QWidget* finestra, int left, int top, int larghezza, int quante) {
-    static const char* const nomi[11][2] = {
-        {"Label2", "Bari"},    {"Label21", "Cagliari"}, {"Label20", "Firenze"},  {"Label19", "Genova"},
-        {"Label18", "Milano"}, {"Label17", "Napoli"},   {"Label16", "Palermo"},  {"Label15", "Roma"},
-        {"Label14", "Torino"}, {"Label12", "Venezia"},  {"Label3", "Nazionale"},
-    };
     QList<QLabel*> out;
     for (int r = 0; r < qMin(quante, 11); ++r)
-        out << ControlliFinestra::etichetta(finestra, QString::fromLatin1(nomi[r][0]), QString::fromLatin1(nomi[r][1]),
+        out << ControlliFinestra::etichetta(finestra, QString::fromLatin1(Nomi[r][0]), nome(r + 1),
                                             Twips::rect(left, top + 360 * r, r == 10 ? 1095 : larghezza, 255), false);
     return out;
 }

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 class QFrame;
 class QLabel;
 class QWidget;
 
 namespace NomiRuote {
+
+// The name of wheel `ruota` (1..11, Bari to Nazionale).
+QString nome(int ruota);
 
 // The wheel names, bold, `larghezza` x 255 twips each ("Nazionale" always 1095 wide), one every 360 twips from
 // `top`; the first `quante` wheels (all eleven, or Bari to Venezia), returned in wheel order.

@@ -1,8 +1,11 @@
-// Message box seam: titles, default answers, queued answers.
+// Message box seam: titles, default answers, queued answers; what a reader hears of a real input box.
 #include "platform/finestre/MessageBox.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -83,4 +86,21 @@ TEST(MessageBoxTest, TextIsShownAsPlainText) {
     conScatola([&] { MsgBox(testo, vb::vbExclamation, QStringLiteral("Attenzione")); }, testo, unaRiga);
     conScatola([&] { MsgBox(testo, vb::vbYesNo); }, testo, unaRiga);
     conScatola([&] { InputBox(testo, QStringLiteral("Cerca Estrazione")); }, testo, unaRiga);
+}
+
+TEST(MessageBoxTest, AReaderHearsTheInputBoxFieldByItsQuestion) {
+    const QString domanda = QStringLiteral("Inserisci il numero dell'estrazione (compreso tra 1 e 30) da ricercare");
+    QString nome;
+    DialogSeam::attiva(false);
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QDialog*>(w); box && box->isVisible()) {
+                if (QLineEdit* campo = box->findChild<QLineEdit*>())
+                    nome = QAccessible::queryAccessibleInterface(campo)->text(QAccessible::Name);
+                box->reject();
+            }
+    });
+    InputBox(domanda, QStringLiteral("Cerca Estrazione"));
+    DialogSeam::attiva(true);
+    EXPECT_EQ(nome.toStdString(), domanda.toStdString());
 }

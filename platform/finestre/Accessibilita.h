@@ -1,0 +1,35 @@
+// What assistive tools (screen readers, voice control) see of the program's buttons, option buttons, combo boxes,
+// date pickers, spinners and notices, and how their actions reach those controls.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace Accessibilita {
+
+// Puts the program's views of those controls in place of Qt's, once; later calls do nothing. Qt sets its own views
+// up with the application, and a view is made when a tool first asks for a control, so the controls that need these
+// views call this when they are made.
+//
+// The views differ from Qt's where Qt's mislead a tool: a press or toggle of a button, option button or tool
+// button runs the button's click, as the mouse does (Qt's toggle of an option button checked it without a click,
+// so its window never reacted); a combo box keeps the name it was given whatever it holds (Qt names it by its
+// text); a date picker reads its date as its value (Qt read it as the number 0); a spinner offers its value; a
+// notice (EtichettaAvviso) is a notification.
+void installa();
+
+// A caption as read aloud: "&" marks an access key and "&&" stands for one "&".
+QString testoLetto(const QString& caption);
+
+// Runs an assistive tool's action (a press, a toggle, a menu opened) after the tool has had its answer. The action
+// may open a modal box or a menu, which waits for the user: the tool would wait with it for an answer, and give up
+// with an error. Nothing runs when a modal box stands in front of `destinatario`, when the action comes or when it is
+// delivered (the mouse cannot reach the control then either), nor when `destinatario` has gone by then.
+void dopoLaRisposta(QWidget* destinatario, std::function<void()> azione);
+
+// False while a modal box that does not hold `controllo` waits for the user: the control takes no input then.
+bool raggiungibile(const QWidget* controllo);
+
+} // namespace Accessibilita

@@ -1,0 +1,185 @@
+// What a screen reader gets over the accessibility bus (AT-SPI), asked by a client of its own as a reader asks: an
+// action whose click opens a question box or a menu answers at once, and the notice of a scan that found nothing is
+// announced when it is shown.
+#include "app/Finestre.h"
+#include "app/frmPrincipale.h"
+#include "platform/finestre/DatePicker.h"
+#include "platform/finestre/MessageBox.h"
+#include "tests/forecasts/SupportoMetodi.h"
+#include "tests/support/BusAtspi.h"
+#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/ServerX.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// How long a box or a menu is left waiting for the user before the test closes it: well beyond the time an answer
+// takes, so that an action that waits for the box answers only after it.
+constexpr int AttesaUtente = 3000;
+
+// Closes whatever box or menu has waited AttesaUtente for the user, and records its text.
+class Chiusore {
+public:
+    Chiusore() {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* aperto = QApplication::activePopupWidget();
+            if (!aperto)
+                aperto = QApplication::activeModalWidget();
+            if (aperto != m_aperto) {
+                m_aperto = aperto;
+                m_tempo.start();
+                return;
+            }
+            if (!aperto || m_tempo.elapsed() < AttesaUtente)
+                return;
+            auto* box = qobject_cast<QMessageBox*>(aperto);
+            m_chiusi << (box ? box->text() : QStringLiteral("menu"));
+            aperto->close();
+        });
+        m_timer.start(50);
+    }
+    QStringList chiusi() const { return m_chiusi; }
+
+private:
+    QTimer m_timer;
+    QPointer<QWidget> m_aperto;
+    QElapsedTimer m_tempo;
+    QStringList m_chiusi;
+};
+
+} // namespace
+
+class AccessibilitaAtspiTest : public CartellaTemporanea {
+protected:
+    void SetUp() override {
+        CartellaTemporanea::SetUp();
+        if (!ServerX::attivo())
+            GTEST_SKIP() << "nessun server X: " << ServerX::motivo().toStdString();
+        // Qt passes what it has to tell on to the bus only once it has reached the accessibility bus.
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+            GTEST_SKIP() << "il bus di accessibilità non risponde: " << BusAtspi::motivo().toStdString();
+        ASSERT_TRUE(archivioProva(30).scriviIn(percorso("archivion71.dat")).ok());
+        salvaMetodo("Metodo 1", {ambata(30, Ba, 3, 5)});
+        registraFinestre();
+        frame = std::make_unique<frmPrincipale>();
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        // Real boxes: one that waits for the user is what the reader must not be kept waiting by.
+        DialogSeam::attiva(false);
+    }
+    void TearDown() override {
+        frame.reset();
+        DialogSeam::attiva(true);
+        CartellaTemporanea::TearDown();
+    }
+
+    // Starts the reader's client with `argomenti` after the program's process id.
+    void avviaCliente(QProcess& p, const QString& modo, const QStringList& argomenti) {
+        p.setProgram(QStringLiteral("/usr/bin/python3"));
+        p.setArguments(QStringList{QStringLiteral(VARNELLO_CLIENT_ATSPI), modo,
+                                   QString::number(QCoreApplication::applicationPid())} +
+                       argomenti);
+        p.start();
+        ASSERT_TRUE(p.waitForStarted()) << "python3 non si avvia";
+    }
+    // Waits for the client, keeping the program's events going meanwhile: the client's questions are among them.
+    void attendi(QProcess& p) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p.state() == QProcess::NotRunning; }, 60000));
+        if (p.exitCode() == 77)
+            GTEST_SKIP() << p.readAllStandardError().toStdString();
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    // Performs the action on the object as a reader does; `secondi`: how long its answer took.
+    void agisci(const char* ruolo, const char* nome, const char* azione, double& secondi) {
+        QProcess p;
+        avviaCliente(p, QStringLiteral("azione"),
+                     {QString::fromUtf8(ruolo), QString::fromUtf8(nome), QString::fromUtf8(azione)});
+        attendi(p);
+        secondi = p.readAllStandardOutput().trimmed().toDouble();
+    }
+
+    // Starts the client listening to the program's `evento`, its lines gathered in `uscita`, and waits until it
+    // listens and the program knows it.
+    void ascolta(QProcess& ascolto, const char* evento, QByteArray& uscita) {
+        avviaCliente(ascolto, QStringLiteral("ascolta"), {QString::fromLatin1(evento), QStringLiteral("20")});
+        QObject::connect(&ascolto, &QProcess::readyReadStandardOutput,
+                         [&] { uscita += ascolto.readAllStandardOutput(); });
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return uscita.contains("pronto") || ascolto.state() == QProcess::NotRunning; }, 10000));
+        if (ascolto.state() == QProcess::NotRunning) {
+            attendi(ascolto);
+            if (!IsSkipped() && !HasFatalFailure())
+                FAIL() << "il client ha smesso di ascoltare";
+            return;
+        }
+        QTest::qWait(1000);
+    }
+
+    std::unique_ptr<frmPrincipale> frame;
+};
+
+TEST_F(AccessibilitaAtspiTest, APressThatAsksAQuestionAnswersAtOnce) {
+    frame->findChild<QAction*>("mnuMetodi")->trigger();
+    Chiusore chiusore;
+    double secondi = 0;
+    agisci("push button", "Stampa", "Press", secondi);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    EXPECT_LT(secondi, 1.5);
+    // The press was still the button's: its question came, after the answer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chiusore.chiusi().isEmpty(); }, 10000));
+    EXPECT_EQ(chiusore.chiusi(), QStringList{QStringLiteral("Stampo la previsione?")});
+}
+
+TEST_F(AccessibilitaAtspiTest, OpeningAToolbarDropDownAnswersAtOnce) {
+    Chiusore chiusore;
+    double secondi = 0;
+    agisci("push button", "Metodo 3", "ShowMenu", secondi);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    EXPECT_LT(secondi, 1.5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !chiusore.chiusi().isEmpty(); }, 10000));
+    EXPECT_EQ(chiusore.chiusi(), QStringList{QStringLiteral("menu")});
+}
+
+TEST_F(AccessibilitaAtspiTest, AScanThatFindsNothingIsAnnounced) {
+    QFile::remove(percorso("Metodi/Metodo 1.dat"));
+    QByteArray uscita;
+    QProcess ascolto;
+    ascolta(ascolto, "object:state-changed:showing", uscita);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    frame->findChild<QAction*>("mnuUtility1")->trigger();
+    const QByteArray annuncio = "notification|Non ci sono previsioni in gioco|1|";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return uscita.contains(annuncio); }, 10000)) << uscita.toStdString();
+    ascolto.kill();
+    ascolto.waitForFinished();
+}
+
+TEST_F(AccessibilitaAtspiTest, ANewDateIsReadAsTheTextOfThePicker) {
+    frame->findChild<QAction*>("mnu1Inserisci")->trigger();
+    auto* data = frame->findChild<DatePicker*>("mcdatecombo1");
+    ASSERT_NE(data, nullptr);
+    QAccessible::queryAccessibleInterface(data); // a reader on the window has the picker in view
+    QByteArray uscita;
+    QProcess ascolto;
+    ascolta(ascolto, "object:text-changed:insert", uscita);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    data->setValue(QDate(1999, 12, 13));
+    const QByteArray annuncio = "spin button|Estrazione del|0|13/12/1999";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return uscita.contains(annuncio); }, 10000)) << uscita.toStdString();
+    ascolto.kill();
+    ascolto.waitForFinished();
+}

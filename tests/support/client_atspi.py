@@ -1,0 +1,78 @@
+#!/usr/bin/python3
+# A screen reader's side of the accessibility bus, for the tests: it finds an object of the program under test and
+# performs one of its actions, saying how long the program took to answer, or it listens to the program's events.
+#
+#   client_atspi.py azione <pid> <role> <name> <action>   prints the seconds the action took to answer
+#   client_atspi.py ascolta <pid> <event> <seconds>       prints "pronto", then "<role>|<name>|<detail1>|<text>" a
+#                                                         line for each event of the program (the text an event
+#                                                         carries, or nothing), until the time is up
+#
+# Exit status 77: pyatspi is missing (the test skips); 1: the program or the object was not found.
+import sys
+import threading
+import time
+
+try:
+    import pyatspi
+except ImportError:
+    print("python3-pyatspi non è installato", file=sys.stderr)
+    sys.exit(77)
+
+
+def programma(pid, secondi=10):
+    # The program registers itself on the bus once it is up; it may take a moment.
+    fine = time.monotonic() + secondi
+    while time.monotonic() < fine:
+        for app in pyatspi.Registry.getDesktop(0):
+            try:
+                if app is not None and app.get_process_id() == pid:
+                    return app
+            except Exception:
+                pass
+        time.sleep(0.1)
+    return None
+
+
+def azione(pid, ruolo, nome, nome_azione):
+    app = programma(pid)
+    if app is None:
+        print("il programma non è sul bus", file=sys.stderr)
+        return 1
+    oggetto = pyatspi.findDescendant(app, lambda o: o is not None and o.name == nome and o.getRoleName() == ruolo)
+    if oggetto is None:
+        print("nessun oggetto %r con il ruolo %r" % (nome, ruolo), file=sys.stderr)
+        return 1
+    azioni = oggetto.queryAction()
+    nomi = [azioni.getName(i) for i in range(azioni.nActions)]
+    if nome_azione not in nomi:
+        print("l'oggetto offre solo %r" % nomi, file=sys.stderr)
+        return 1
+    inizio = time.monotonic()
+    azioni.doAction(nomi.index(nome_azione))
+    print("%.3f" % (time.monotonic() - inizio), flush=True)
+    return 0
+
+
+def ascolta(pid, evento, secondi):
+    def ricevuto(e):
+        try:
+            if e.host_application.get_process_id() != pid:
+                return
+            testo = e.any_data if isinstance(e.any_data, str) else ""
+            print("%s|%s|%d|%s" % (e.source.getRoleName(), e.source.name, e.detail1, testo), flush=True)
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(ricevuto, evento)
+    threading.Timer(0.2, lambda: print("pronto", flush=True)).start()
+    threading.Timer(secondi, pyatspi.Registry.stop).start()
+    pyatspi.Registry.start()
+    return 0
+
+
+if __name__ == "__main__":
+    # Longer than any wait of the tests: an answer that does not come is seen as late, not as an error.
+    pyatspi.setTimeout(30000, 30000)
+    if sys.argv[1] == "azione":
+        sys.exit(azione(int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5]))
+    sys.exit(ascolta(int(sys.argv[2]), sys.argv[3], float(sys.argv[4])))
