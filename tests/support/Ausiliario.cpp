@@ -75,14 +75,20 @@ std::string Ausiliario::avvia(const char* programma, const std::vector<std::stri
     return riga;
 }
 
+void terminaAusiliario(pid_t& pid) {
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    int stato = 0;
+    while (waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
+    }
+    pid = -1;
+}
+
 void Ausiliario::ferma(const QString& motivo) {
     if (m_pid <= 0)
         return;
-    kill(m_pid, SIGTERM);
-    int stato = 0;
-    while (waitpid(m_pid, &stato, 0) < 0 && errno == EINTR) {
-    }
-    m_pid = -1;
+    terminaAusiliario(m_pid);
     m_motivo = motivo;
 }
 

@@ -28,5 +28,8 @@ private:
     QString m_motivo;
 };
 
+// Ends a helper started by hand and waits for it; pid becomes -1. Nothing happens when pid is not above 0.
+void terminaAusiliario(pid_t& pid);
+
 // Runs `programma` with `argomenti` to its end, its output thrown away; its exit status, or -1 when it was killed.
 int eseguiAusiliario(const char* programma, const std::vector<std::string>& argomenti);

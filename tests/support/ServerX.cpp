@@ -3,8 +3,6 @@
 
 #include "tests/support/Ausiliario.h"
 
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
@@ -18,16 +16,6 @@ Ausiliario& server() {
     return a;
 }
 pid_t g_openbox = -1;
-
-void termina(pid_t& pid) {
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    int stato = 0;
-    while (waitpid(pid, &stato, 0) < 0 && errno == EINTR) {
-    }
-    pid = -1;
-}
 
 // Starts openbox on the server that DISPLAY names, with the configuration it is installed with (not the user's),
 // and waits until it manages the screen: it runs its start-up command then, which leaves a file behind (openbox
@@ -79,7 +67,7 @@ QString avviaOpenbox() {
         }
         usleep(20000);
     }
-    termina(inCorso); // it did not come up in time
+    terminaAusiliario(inCorso); // it did not come up in time
     unlink(pronto.c_str());
     rmdir(cartella);
     return motivo;
@@ -121,7 +109,7 @@ QString motivo() {
 }
 
 void ferma() {
-    termina(g_openbox);
+    terminaAusiliario(g_openbox);
     server().ferma(QStringLiteral("server X fermato"));
 }
 
