@@ -8,7 +8,9 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)) {
     // The frame's tool buttons and every window's controls are read through the program's views.
@@ -113,6 +115,30 @@ void MdiFrame::riprendiFuoco() {
         ->setFocus(Qt::OtherFocusReason);
 }
 
+void MdiFrame::faiSpazio(const QRect& posto) {
+    if (isMaximized() || isFullScreen() || !screen())
+        return;
+    // The area without its scroll bars: they go once the window fits.
+    const QRect area = m_area->contentsRect();
+    const int dx = std::max(0, posto.right() + 1 - area.width());
+    const int dy = std::max(0, posto.bottom() + 1 - area.height());
+    if (dx == 0 && dy == 0)
+        return;
+    const QRect schermo = screen()->availableGeometry();
+    const QRect cornice = frameGeometry();
+    const QSize bordi = cornice.size() - size(); // title bar and borders that the window manager adds
+    const QSize nuova(std::min(width() + dx, schermo.width() - bordi.width()),
+                      std::min(height() + dy, schermo.height() - bordi.height()));
+    if (nuova == size())
+        return;
+    resize(nuova);
+    const QPoint angolo(
+        std::max(schermo.left(), std::min(cornice.left(), schermo.right() + 1 - nuova.width() - bordi.width())),
+        std::max(schermo.top(), std::min(cornice.top(), schermo.bottom() + 1 - nuova.height() - bordi.height())));
+    if (angolo != cornice.topLeft())
+        move(angolo);
+}
+
 void MdiFrame::aggiungi(ChildWindow* w) {
     w->m_sub = m_area->addSubWindow(w);
     w->m_sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -149,8 +175,12 @@ void ChildWindow::convenzione(int width, int height, int topOffset, int leftOffs
     target->resize(Twips::px(width), Twips::px(height));
     // The offsets count from the client area's own corner: added to where the frame stands on the screen they would
     // push the window out of view as soon as the window manager puts the frame anywhere but the screen's corner.
-    if (m_frame)
+    if (m_frame) {
         target->move(Twips::px(leftOffset), Twips::px(topOffset));
+        // Some windows are larger than the frame's first size: the frame makes room, so that no control opens out
+        // of view.
+        m_frame->faiSpazio(target->geometry());
+    }
 }
 
 void ChildWindow::prendiFuoco() {

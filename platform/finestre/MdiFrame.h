@@ -48,6 +48,9 @@ private:
     // After a child has closed: a focus that went with it goes to the active child, or with none to the control
     // set above.
     void riprendiFuoco();
+    // Grows the frame, as far as its screen allows, until the client area holds `posto` (in the client area's
+    // coordinates) whole; a frame grown past the screen's edge moves back onto it.
+    void faiSpazio(const QRect& posto);
 
     QMdiArea* m_area = nullptr;
     QList<QPointer<ChildWindow>> m_figli;

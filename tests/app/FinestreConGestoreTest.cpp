@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -78,6 +79,10 @@ TEST_F(FinestreConGestoreTest, EveryWindowOpensInViewAtItsPlaceInTheClientArea) 
         ChildWindow* w = frame->figlio(QString::fromLatin1(k.nome));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(nellArea(w->subWindow()), Twips::rect(k.left, k.top, k.width, k.height));
+        // A window larger than the frame's first size finds the frame grown around it, on the screen.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return area()->rect().contains(nellArea(w->subWindow())); }, 2000))
+            << "the window runs out of the client area";
+        EXPECT_TRUE(frame->screen()->availableGeometry().contains(frame->frameGeometry()));
         QTest::qWait(20);
         QWidget* fuoco = QApplication::focusWidget();
         ASSERT_NE(fuoco, nullptr);
