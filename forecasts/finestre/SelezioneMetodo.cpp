@@ -45,7 +45,7 @@ SelezioneMetodo::SelezioneMetodo(QWidget* finestra, const QRect& posto, Caratter
 
 ComboModificabile* SelezioneMetodo::casellaMetodo(QWidget* contenitore, const QRect& posto) {
     auto* c = new ComboModificabile(contenitore, QStringLiteral("cmbMetodo"), posto);
-    c->setAccessibleName(QStringLiteral("Metodo"));
+    c->nomina(QStringLiteral("Metodo"));
     c->addItems({QStringLiteral("Metodo 1"), QStringLiteral("Metodo 2")});
     c->setCurrentIndex(-1); // nothing chosen until the user picks or types
     return c;

@@ -82,6 +82,7 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, bool ModificaPrev)
 
     Frame10 = cornice(this, "Frame10", QStringLiteral("Seleziona Previsione"), Twips::rect(8760, 240, 3975, 975));
     cmbPrevisione = new ComboModificabile(Frame10, QStringLiteral("cmbPrevisione"), Twips::rect(120, 360, 3735, 360));
+    cmbPrevisione->nomina(QStringLiteral("Previsione"));
 
     // The draw panel: the calculation draw is the one shown here.
     Frame2 = cornice(this, "Frame2", QStringLiteral("Estrazione di Calcolo"), Twips::rect(120, 240, 4935, 5175));

@@ -24,6 +24,11 @@ ComboModificabile::ComboModificabile(QWidget* contenitore, const QString& nome, 
     lineEdit()->installEventFilter(this);
 }
 
+void ComboModificabile::nomina(const QString& nomeLetto) {
+    setAccessibleName(nomeLetto);
+    lineEdit()->setAccessibleName(nomeLetto);
+}
+
 namespace {
 bool invio(const QKeyEvent* e) {
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;

@@ -12,6 +12,9 @@ class ComboModificabile : public QComboBox {
 public:
     explicit ComboModificabile(QWidget* contenitore, const QString& nome = QString(), const QRect& posto = QRect());
 
+    // The name a reader gives the box and its text: the focus sits in the text, which is read by this name too.
+    void nomina(const QString& nomeLetto);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <ostream>
+#include <utility>
 
 // A failed comparison shows the texts.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -118,7 +119,12 @@ TEST_F(AccessibilitaPrevisioniTest, TheOtherWindowsControlsAreReadByWhatTheyAreF
     auto* colpi = editor->findChild<QComboBox*>("cmbColpi");
     EXPECT_EQ(nome(colpi), QStringLiteral("Colpi"));
     EXPECT_EQ(valore(colpi), QStringLiteral("10"));
-    EXPECT_EQ(nome(editor->findChild<QComboBox*>("cmbMetodo")), QStringLiteral("Metodo"));
+    // The focus sits in the text of a box the user types into: the text is read by the box's name.
+    for (const auto& [casella, atteso] : {std::pair{"cmbMetodo", "Metodo"}, std::pair{"cmbPrevisione", "Previsione"}}) {
+        auto* c = editor->findChild<QComboBox*>(casella);
+        EXPECT_EQ(nome(c), QString::fromUtf8(atteso));
+        EXPECT_EQ(nome(c->lineEdit()), QString::fromUtf8(atteso)) << casella;
+    }
     auto* barra = editor->findChild<QScrollBar*>("VScroll1");
     EXPECT_EQ(nome(barra), QStringLiteral("Estrazione"));
     EXPECT_EQ(valore(barra), QStringLiteral("30"));
