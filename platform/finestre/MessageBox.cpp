@@ -6,12 +6,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -33,6 +36,20 @@ QString& titoloImpostato() {
 
 QWidget* defaultParent(QWidget* parent) {
     return parent ? parent : QApplication::activeWindow();
+}
+
+// A box is at least as wide as its title bar needs to show the title whole beside the window manager's icon and
+// buttons: a short message under the program's title would otherwise cut the title to "Quorva... evisioni".
+void largoQuantoIlTitolo(QMessageBox& box, const QString& titolo) {
+    auto* griglia = qobject_cast<QGridLayout*>(box.layout());
+    if (!griglia || titolo.isEmpty())
+        return;
+    QFont grassetto = QApplication::font("QMdiSubWindowTitleBar");
+    grassetto.setBold(true);
+    constexpr int IconaEPulsanti = 140; // the icon and three buttons of a title bar, with their margins
+    const int larghezza = QFontMetrics(grassetto).horizontalAdvance(titolo) + IconaEPulsanti;
+    griglia->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), griglia->rowCount(), 0,
+                     1, griglia->columnCount());
 }
 } // namespace
 
@@ -69,6 +86,7 @@ int MsgBox(const QString& prompt, int stile, const std::optional<QString>& titol
     }
     box.setDefaultButton(primo);
     impostaTitoloEsatto(&box, title);
+    largoQuantoIlTitolo(box, title);
     box.exec();
     if (!yesNo)
         return vb::vbOK;

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -103,4 +104,14 @@ TEST(MessageBoxTest, AReaderHearsTheInputBoxFieldByItsQuestion) {
     InputBox(domanda, QStringLiteral("Cerca Estrazione"));
     DialogSeam::attiva(true);
     EXPECT_EQ(nome.toStdString(), domanda.toStdString());
+}
+
+// A short message under a long title: the box leaves room for the whole title beside a title bar's icon and buttons.
+TEST(MessageBoxTest, ABoxIsWideEnoughToShowItsWholeTitle) {
+    const QString titolo = QStringLiteral("Quorvane Previsioni - Aggiornamento dell'archivio delle estrazioni");
+    QFont grassetto = QApplication::font("QMdiSubWindowTitleBar");
+    grassetto.setBold(true);
+    const int serve = QFontMetrics(grassetto).horizontalAdvance(titolo) + 100;
+    conScatola([&] { MsgBox(QStringLiteral("Fatto."), vb::vbOKOnly, titolo); }, QStringLiteral("Fatto."),
+               [&](const QLabel& l) { EXPECT_GE(l.window()->width(), serve); });
 }
