@@ -1,9 +1,11 @@
-// The program's accessible views of Qt's buttons and combo boxes and of its own date pickers, spinners and notices.
+// The program's accessible views of Qt's buttons, combo boxes and menu items and of its own date pickers, spinners and
+// notices.
 #include "platform/finestre/Accessibilita.h"
 
 #include "platform/finestre/DatePicker.h"
 #include "platform/finestre/EtichettaAvviso.h"
 #include "platform/finestre/UpDown.h"
+#include "platform/finestre/VoceMenuAccessibile.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -260,7 +262,7 @@ QAccessibleInterface* fabbrica(const QString&, QObject* o) {
         return new SelettoreAccessibile(u);
     if (auto* l = qobject_cast<EtichettaAvviso*>(o))
         return new AvvisoAccessibile(l);
-    return nullptr;
+    return Accessibilita::vistaVoceMenu(o);
 }
 
 } // namespace

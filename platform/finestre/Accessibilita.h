@@ -1,5 +1,5 @@
 // What assistive tools (screen readers, voice control) see of the program's buttons, option buttons, combo boxes,
-// date pickers, spinners and notices, and how their actions reach those controls.
+// menu items, date pickers, spinners and notices, and how their actions reach those controls.
 #pragma once
 
 #include <QString>
@@ -17,7 +17,8 @@ namespace Accessibilita {
 // button runs the button's click, as the mouse does (Qt's toggle of an option button checked it without a click,
 // so its window never reacted); a combo box keeps the name it was given whatever it holds (Qt names it by its
 // text); a date picker reads its date as its value (Qt read it as the number 0); a spinner offers its value; a
-// notice (EtichettaAvviso) is a notification.
+// notice (EtichettaAvviso) is a notification; a menu item's press closes the menus and runs its command after the
+// tool's answer (Qt's ran it at once, menus left open, and kept the tool waiting on any box the command opened).
 void installa();
 
 // A caption as read aloud: "&" marks an access key and "&&" stands for one "&".

@@ -1,13 +1,15 @@
 // What a screen reader gets over the accessibility bus (AT-SPI), asked by a client of its own as a reader asks: an
-// action whose click opens a question box or a menu answers at once, and the notice of a scan that found nothing is
-// announced when it is shown.
+// action whose click opens a question box or a menu, or a menu item whose command ends in a message, answers at once,
+// and the notice of a scan that found nothing is announced when it is shown.
 #include "app/Finestre.h"
+#include "app/archivio/Scaricamento.h"
 #include "app/frmPrincipale.h"
 #include "platform/finestre/DatePicker.h"
 #include "platform/finestre/MessageBox.h"
 #include "tests/forecasts/SupportoMetodi.h"
 #include "tests/support/BusAtspi.h"
 #include "tests/support/CartellaTemporanea.h"
+#include "tests/support/ServerHttpProva.h"
 #include "tests/support/ServerX.h"
 
 #include <QAccessible>
@@ -151,6 +153,20 @@ TEST_F(AccessibilitaAtspiTest, OpeningAToolbarDropDownAnswersAtOnce) {
     EXPECT_LT(secondi, 1.5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !chiusore.chiusi().isEmpty(); }, 10000));
     EXPECT_EQ(chiusore.chiusi(), QStringList{QStringLiteral("menu")});
+}
+
+TEST_F(AccessibilitaAtspiTest, AMenuItemWhoseCommandEndsInAMessageAnswersAtOnce) {
+    // The download fails at once, and says so in a box that waits for the user.
+    Scaricamento::setServerArchivio(QStringLiteral("http://127.0.0.1:%1").arg(ServerHttpProva::portaChiusa()));
+    Chiusore chiusore;
+    double secondi = 0;
+    agisci("menu item", "Aggiorna via Internet", "Press", secondi);
+    if (!HasFatalFailure() && !IsSkipped()) {
+        EXPECT_LT(secondi, 1.5);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !chiusore.chiusi().isEmpty(); }, 10000));
+        EXPECT_EQ(chiusore.chiusi(), QStringList{QStringLiteral("Errore: Non è possibile effettuare l'aggiornamento")});
+    }
+    Scaricamento::setServerArchivio(std::nullopt);
 }
 
 TEST_F(AccessibilitaAtspiTest, AScanThatFindsNothingIsAnnounced) {

@@ -1,5 +1,5 @@
-// What assistive tools read of the buttons, combo boxes, date pickers, spinners and notices, and how their actions
-// reach the controls: a press or toggle is the control's own click, delivered once the tool has had its answer.
+// What assistive tools read of the buttons, combo boxes, menu items, date pickers, spinners and notices, and how their
+// actions reach the controls: a press or toggle is the control's own click, delivered once the tool has had its answer.
 #include "platform/finestre/Accessibilita.h"
 #include "platform/finestre/ComboModificabile.h"
 #include "platform/finestre/DatePicker.h"
@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -249,4 +250,196 @@ TEST_F(AccessibilitaTest, AControlBehindAModalBoxTakesNothingFromATool) {
     QCoreApplication::processEvents();
     EXPECT_EQ(clic.size(), 1);
     EXPECT_EQ(u->Value(), 4);
+}
+
+// A frame's menu bar as the program builds it: menus, a submenu, commands on the bar itself.
+class AccessibilitaMenuTest : public AccessibilitaTest {
+protected:
+    AccessibilitaMenuTest() {
+        barra = new QMenuBar(&finestra);
+        archivio = barra->addMenu(QStringLiteral("&Archivio"));
+        inserisci = archivio->addAction(QStringLiteral("&Inserisci Estrazione"));
+        aggiorna = archivio->addAction(QStringLiteral("&Aggiorna via Internet"));
+        statistica = barra->addAction(QStringLiteral("&Statistica"));
+        gestione = barra->addMenu(QStringLiteral("&Gestione"));
+        previsioni = gestione->addMenu(QStringLiteral("&Previsioni"));
+        crea = previsioni->addAction(QStringLiteral("&Crea Previsione"));
+        testo = new QLineEdit(&finestra);
+        testo->move(0, 40);
+        finestra.resize(400, 200);
+    }
+    void mostra() {
+        finestra.show();
+        QApplication::setActiveWindow(&finestra);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    }
+    // The item's view as a tool reaches it: through its menu's or its bar's.
+    QAccessibleInterface* vistaVoce(QAction* voce) const {
+        for (QWidget* dove : {static_cast<QWidget*>(barra), static_cast<QWidget*>(archivio),
+                              static_cast<QWidget*>(gestione), static_cast<QWidget*>(previsioni)}) {
+            if (const int i = int(dove->actions().indexOf(voce)); i >= 0)
+                return vista(dove)->child(i);
+        }
+        return nullptr;
+    }
+    void agisci(QAction* voce, const QString& azione) const {
+        QAccessibleInterface* a = vistaVoce(voce);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(a->actionInterface(), nullptr);
+        a->actionInterface()->doAction(azione);
+    }
+
+    QMenuBar* barra;
+    QMenu *archivio, *gestione, *previsioni;
+    QAction *inserisci, *aggiorna, *statistica, *crea;
+    QLineEdit* testo;
+};
+
+TEST_F(AccessibilitaMenuTest, ItemsReadAsTheMenusShowThem) {
+    aggiorna->setShortcut(QKeySequence(QStringLiteral("Ctrl+U")));
+    auto* spunta = archivio->addAction(QStringLiteral("Spunta"));
+    spunta->setCheckable(true);
+    spunta->setChecked(true);
+    auto* spenta = archivio->addAction(QStringLiteral("Spenta"));
+    spenta->setEnabled(false);
+    mostra();
+    const struct {
+        QAction* voce;
+        QWidget* dove;
+        QString nome, tasti, azione;
+        QMenu* sottomenu;
+    } casi[] = {
+        {archivio->menuAction(), barra, QStringLiteral("Archivio"), QStringLiteral("Alt+A"),
+         QAccessibleActionInterface::showMenuAction(), archivio},
+        {statistica, barra, QStringLiteral("Statistica"), QStringLiteral("Alt+S"),
+         QAccessibleActionInterface::pressAction(), nullptr},
+        {inserisci, archivio, QStringLiteral("Inserisci Estrazione"), QStringLiteral("Alt+I"),
+         QAccessibleActionInterface::pressAction(), nullptr},
+        // A shortcut is read in place of the access key.
+        {aggiorna, archivio, QStringLiteral("Aggiorna via Internet"), QStringLiteral("Ctrl+U"),
+         QAccessibleActionInterface::pressAction(), nullptr},
+        {previsioni->menuAction(), gestione, QStringLiteral("Previsioni"), QStringLiteral("Alt+P"),
+         QAccessibleActionInterface::showMenuAction(), previsioni},
+        {crea, previsioni, QStringLiteral("Crea Previsione"), QStringLiteral("Alt+C"),
+         QAccessibleActionInterface::pressAction(), nullptr},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome.toStdString());
+        QAccessibleInterface* a = vistaVoce(c.voce);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::MenuItem);
+        EXPECT_EQ(a->text(QAccessible::Name), c.nome);
+        EXPECT_EQ(a->text(QAccessible::Accelerator), c.tasti);
+        // Where it sits: in its menu or bar, at its place there, as the menu shows it.
+        ASSERT_NE(a->parent(), nullptr);
+        EXPECT_EQ(a->parent()->object(), static_cast<QObject*>(c.dove));
+        EXPECT_EQ(a->parent()->indexOfChild(a), c.dove->actions().indexOf(c.voce));
+        EXPECT_EQ(a->parent()->child(a->parent()->indexOfChild(a)), a);
+        const QRect r = qobject_cast<QMenuBar*>(c.dove) ? barra->actionGeometry(c.voce)
+                                                        : static_cast<QMenu*>(c.dove)->actionGeometry(c.voce);
+        EXPECT_EQ(a->rect(), QRect(c.dove->mapToGlobal(r.topLeft()), r.size()));
+        // A submenu is the item's one child.
+        ASSERT_EQ(a->childCount(), c.sottomenu ? 1 : 0);
+        if (c.sottomenu) {
+            EXPECT_EQ(a->child(0)->object(), static_cast<QObject*>(c.sottomenu));
+            EXPECT_EQ(a->indexOfChild(a->child(0)), 0);
+            EXPECT_EQ(vista(c.sottomenu)->parent(), a);
+        }
+        EXPECT_EQ(a->actionInterface()->actionNames(), QStringList{c.azione});
+        const QAccessible::State s = a->state();
+        EXPECT_TRUE(s.focusable);
+        EXPECT_FALSE(s.disabled);
+        EXPECT_FALSE(s.focused || s.selected);
+        EXPECT_EQ(bool(s.invisible), !c.dove->isVisible()) << "an item of a closed menu is out of view";
+    }
+
+    const QAccessible::State s = vistaVoce(spunta)->state();
+    EXPECT_TRUE(s.checkable && s.checked);
+    EXPECT_TRUE(vistaVoce(spenta)->state().disabled);
+    EXPECT_FALSE(vistaVoce(spenta)->state().focusable);
+
+    // The item the user is on is the focused and selected one, in the bar and in the open menu.
+    barra->setActiveAction(archivio->menuAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return archivio->isVisible(); }, 2000));
+    archivio->setActiveAction(aggiorna);
+    for (QAction* voce : {archivio->menuAction(), aggiorna}) {
+        EXPECT_TRUE(vistaVoce(voce)->state().focused);
+        EXPECT_TRUE(vistaVoce(voce)->state().selected);
+        EXPECT_FALSE(vistaVoce(voce)->state().invisible);
+    }
+    EXPECT_FALSE(vistaVoce(inserisci)->state().focused);
+    EXPECT_EQ(vistaVoce(inserisci)->window(), vista(archivio)->window());
+    archivio->close();
+}
+
+TEST_F(AccessibilitaMenuTest, ActionsAreAClicksOnceTheToolHasItsAnswer) {
+    mostra();
+    QSignalSpy comando(statistica, &QAction::triggered);
+    QSignalSpy creata(crea, &QAction::triggered);
+
+    // A command on the bar.
+    agisci(statistica, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(comando.size(), 0) << "the command runs after the answer";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(comando.size(), 1);
+
+    // An item in a submenu of a closed menu: its menu opens the way the user opens it, then its press runs the
+    // command and closes the menus, as a click does.
+    agisci(previsioni->menuAction(), QAccessibleActionInterface::showMenuAction());
+    EXPECT_FALSE(gestione->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return previsioni->isVisible(); }, 2000));
+    EXPECT_TRUE(gestione->isVisible());
+    EXPECT_EQ(barra->activeAction(), gestione->menuAction());
+    agisci(crea, QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(creata.size(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(creata.size(), 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    // A command that waits for the user in a box of its own.
+    bool apertoDopoLaRisposta = false, risposto = false;
+    QObject::connect(aggiorna, &QAction::triggered, &finestra, [&] {
+        QDialog box(&finestra);
+        QTimer::singleShot(0, &box, [&] { box.reject(); });
+        apertoDopoLaRisposta = risposto;
+        box.exec();
+    });
+    agisci(aggiorna, QAccessibleActionInterface::pressAction());
+    risposto = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return apertoDopoLaRisposta; }, 2000));
+
+    // A disabled item takes nothing.
+    crea->setEnabled(false);
+    agisci(crea, QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(creata.size(), 1);
+}
+
+TEST_F(AccessibilitaMenuTest, APressLeavesTheKeysHoldOnTheMenuBarAsAClickDoes) {
+    mostra();
+    testo->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return testo->hasFocus(); }, 2000));
+    // Alt pressed and let go alone hands the keys to the bar; Escape takes them back.
+    QTest::keyClick(&finestra, Qt::Key_Alt);
+    if (!barra->hasFocus())
+        GTEST_SKIP() << "this style gives the menu bar no keyboard use";
+    QTest::keyClick(barra, Qt::Key_Escape);
+    ASSERT_TRUE(testo->hasFocus());
+    // A command on the bar, and an item of a menu the keys have opened.
+    for (QMenu* aperto : {static_cast<QMenu*>(nullptr), archivio}) {
+        QAction* voce = aperto ? inserisci : statistica;
+        SCOPED_TRACE(voce->text().toStdString());
+        QTest::keyClick(&finestra, Qt::Key_Alt);
+        ASSERT_TRUE(barra->hasFocus());
+        if (aperto) {
+            QTest::keyClick(barra, Qt::Key_Down);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return aperto->isVisible(); }, 2000));
+        }
+        agisci(voce, QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        // The window's focus is back where it was (the window itself may wait for the window system to be active
+        // again once the menu has gone).
+        EXPECT_EQ(finestra.focusWidget(), testo);
+        EXPECT_EQ(barra->activeAction(), nullptr);
+    }
 }
