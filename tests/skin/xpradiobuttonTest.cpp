@@ -55,10 +55,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
         registro.segui(opt[0], [this] { return opt[0]->immagineMostrata(); });
     }
-    // Puts the pointer at a point in a control's pixels.
-    static void puntatore(QWidget* w, QPoint p) {
+    // Puts the pointer at a point in a control's pixels; the move it makes reaches the widgets under it at once,
+    // unless a test drives the poll by hand and must not let the real timer tick meanwhile.
+    static void puntatore(QWidget* w, QPoint p, bool consegna = true) {
         QCursor::setPos(w->mapToGlobal(p));
-        QCoreApplication::processEvents();
+        if (consegna)
+            QCoreApplication::processEvents();
     }
     QList<bool> valori() const { return {opt[0]->Value(), opt[1]->Value(), opt[2]->Value()}; }
 
@@ -220,7 +222,8 @@ TEST_F(xpradiobuttonTest, APressReleasedOutsideKeepsThePressedPictureUntilThePoi
     mouseSkin(opt[0]->p(), QEvent::MouseButtonRelease, {300, 6}, Qt::LeftButton, Qt::NoButton);
     controllaBox(opt[0], 2);
     EXPECT_FALSE(opt[0]->Value());
-    puntatore(opt[0], {300, 6});
+    // The poll is driven by hand: a real tick in between would report the leave first.
+    puntatore(opt[0], {300, 6}, false);
     opt[0]->Timer1()->Timer1_Timer();
     EXPECT_EQ(registro.eventi, (QStringList{"MouseDown 1 6,6", "MouseUp 1 300,6", "MouseOut"}));
     EXPECT_EQ(registro.aspetti.last(), 2) << "MouseOut first, then the normal picture";
