@@ -33,7 +33,7 @@ QString AccessibileSkin::text(QAccessible::Text t) const {
     if (t == QAccessible::Name)
         return controllo()->nomeAccessibile();
     if (t == QAccessible::Accelerator) {
-        const QChar k = ControlloSkin::tastoDi(controllo()->Caption());
+        const QChar k = TastiAccesso::tastoDi(controllo()->Caption());
         return k.isNull() ? QString() : QKeySequence(Qt::ALT | Qt::Key(k.toUpper().unicode())).toString();
     }
     return QAccessibleWidget::text(t);

@@ -7,7 +7,6 @@
 #include "platform/finestre/Accessibilita.h"
 #include "platform/finestre/NumberCell.h"
 #include "skin/AccessibileSkin.h"
-#include "skin/TastiAccesso.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -81,7 +80,7 @@ void ControlloSkin::setCaption(const QString& caption) {
     if (m_nomeAccessibile.isEmpty())
         setAccessibleName(testoSemplice(caption));
     if (m_accessoDaCaption) {
-        const QChar k = tastoDi(caption);
+        const QChar k = TastiAccesso::tastoDi(caption);
         setAccessKeys(k.isNull() ? QString() : QString(k));
     }
     emit PropertyChanged(QStringLiteral("Caption"));
@@ -156,20 +155,7 @@ void ControlloSkin::coloraDidascalia(const QColor& colore) {
 void ControlloSkin::setAccessKeys(const QString& tasti) {
     m_accessKeys = tasti.toLower();
     if (!m_accessKeys.isEmpty())
-        TastiAccesso::registra(this);
-}
-
-QChar ControlloSkin::tastoDi(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption.at(i) != QLatin1Char('&'))
-            continue;
-        if (caption.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return caption.at(i + 1).toLower();
-    }
-    return {};
+        TastiAccesso::installa();
 }
 
 QString ControlloSkin::testoSemplice(const QString& caption) {
@@ -179,14 +165,8 @@ QString ControlloSkin::testoSemplice(const QString& caption) {
 void ControlloSkin::premi() {
     if (!isEnabled() || !isVisible())
         return;
-    QPointer<ControlloSkin> self(this);
-    if (focusPolicy() != Qt::NoFocus && !hasFocus()) {
-        setFocus(Qt::ShortcutFocusReason);
-        // A number cell that refuses its value keeps the focus, and the press goes no further.
-        if (!self || NumberCell::fuocoTrattenuto())
-            return;
-    }
-    UserControl_AccessKeyPress();
+    if (TastiAccesso::portaFuoco(this))
+        UserControl_AccessKeyPress();
 }
 
 void ControlloSkin::inoltra(QWidget* costituente, bool mossaAlAngolo) {

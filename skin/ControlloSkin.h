@@ -2,6 +2,7 @@
 // events (and of any other constituent's), the hover poll, keys, access keys and accessibility.
 #pragma once
 
+#include "platform/finestre/TastiAccesso.h"
 #include "skin/DispatchSkin.h"
 #include "skin/OrdineClic.h"
 #include "skin/SondaHover.h"
@@ -17,7 +18,7 @@
 class PropertyBag;
 class QLabel;
 
-class ControlloSkin : public QWidget {
+class ControlloSkin : public QWidget, public TastiAccesso::Bersaglio {
     Q_OBJECT
 public:
     // `hoverDaSubito`: the hover poll runs from creation instead of waiting for the first pointer move.
@@ -46,14 +47,16 @@ public:
     // Letters or digits that, with Alt, reach this control from anywhere in its window (or MDI child window).
     QString AccessKeys() const { return m_accessKeys; }
     void setAccessKeys(const QString& tasti);
-    // The access key of a caption: the character after a single "&", lower case; a null QChar when there is none.
-    static QChar tastoDi(const QString& caption);
     // The caption as read aloud: without its "&" marks.
     static QString testoSemplice(const QString& caption);
 
     // An access key or an assistive tool's "press": the focus moves to the control first, as a click would move
     // it; when the control that has it refuses to let it go, nothing more happens.
     void premi();
+
+    // The router's view of the access keys: AccessKeys, and premi.
+    QString tastiAccesso() const override { return m_accessKeys; }
+    void premiDaTasto() override { premi(); }
 
     // True while Space, pressed on the focused control, is held down.
     bool premutoDaTastiera() const { return m_spazioPremuto; }

@@ -1,7 +1,7 @@
 // The option button.
 #include "skin/xpradiobutton.h"
 
-#include "skin/TastiAccesso.h"
+#include "platform/finestre/TastiAccesso.h"
 
 xpradiobutton::xpradiobutton(QWidget* parent)
     : CasellaSkin(parent, StrisciaImmagini::daRisorsa(QStringLiteral(":/skin/xpradiobutton.png"), 1, 8), true, false) {

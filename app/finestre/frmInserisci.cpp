@@ -59,6 +59,8 @@ frmInserisci::frmInserisci(MdiFrame* frame) : ChildWindow(frame, QStringLiteral(
     for (NumberCell* c : m_griglia.celle())
         connect(c, &NumberCell::Validate, this,
                 [this, c](bool& cancel) { txtestr_Validate(m_griglia.indice(c), cancel); });
+    // "Esci" is reached, and closes the window, whatever the cell being left holds.
+    NumberCell::setCausesValidation(btnCancella, false);
     connect(btnSalva, &xpcmdbutton::Click, this, &frmInserisci::btnSalva_Click);
     connect(btnCancella, &xpcmdbutton::Click, this, &frmInserisci::btnCancella_Click);
 }

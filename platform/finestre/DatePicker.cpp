@@ -5,6 +5,7 @@
 #include "platform/finestre/MotivoFuoco.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <utility>
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
@@ -52,4 +53,33 @@ bool DatePicker::focusNextPrevChild(bool next) {
     // The date field would have Tab walk its day, month and year first: three stops for one field on the way
     // through a window.
     return QWidget::focusNextPrevChild(next);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* e) {
+    if ((e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && sectionCount() > 0) {
+        const int ultima = sectionCount() - 1;
+        int sezione = -1;
+        switch (e->key()) {
+        case Qt::Key_Home:
+            sezione = 0;
+            break;
+        case Qt::Key_End:
+            sezione = ultima;
+            break;
+        case Qt::Key_Left:
+            sezione = qMax(currentSectionIndex() - 1, 0);
+            break;
+        case Qt::Key_Right:
+            sezione = qMin(currentSectionIndex() + 1, ultima);
+            break;
+        default:
+            break;
+        }
+        if (sezione >= 0) {
+            setSelectedSection(sectionAt(sezione));
+            e->accept();
+            return;
+        }
+    }
+    QDateEdit::keyPressEvent(e);
 }

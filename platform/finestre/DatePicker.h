@@ -29,6 +29,10 @@ protected:
     // Tab and Shift+Tab leave the picker at once, as any other field; typing and the left and right arrow keys move
     // among day, month and year.
     bool focusNextPrevChild(bool next) override;
+    // Home and End go to the day and the year, the left and right arrow keys to the field before and after, each
+    // selected, so that the digits typed next replace it: Qt's field would only move its cursor, and then refuse
+    // every digit typed.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     template <class F> void daProgramma(F&& imposta);

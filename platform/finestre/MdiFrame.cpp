@@ -3,6 +3,7 @@
 
 #include "platform/core/Twips.h"
 #include "platform/finestre/Accessibilita.h"
+#include "platform/finestre/TastiAccesso.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,6 +16,8 @@
 MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)) {
     // The frame's tool buttons and every window's controls are read through the program's views.
     Accessibilita::installa();
+    // An access key of the active child's controls comes before the frame's menus.
+    TastiAccesso::installa();
     m_area->setObjectName(QStringLiteral("mdiArea"));
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

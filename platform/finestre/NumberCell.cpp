@@ -2,8 +2,9 @@
 #include "platform/finestre/NumberCell.h"
 
 #include "platform/finestre/MotivoFuoco.h"
+#include "platform/finestre/TastiAccesso.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QPointer>
 #include <QRegularExpressionValidator>
@@ -15,10 +16,60 @@ namespace {
 bool g_validating = false;
 // Set while a cell whose Validate cancelled waits to take the focus back.
 bool g_trattenuto = false;
+// A cell left for a control that does not cause validation (or for no control at all), whose check waits.
+QPointer<NumberCell> g_rinviata;
+
+const char* const NonConvalida = "CausesValidationFalse";
+
+bool visibile(const NumberCell* c) {
+    return c->isVisible() && c->isVisibleTo(c->window());
+}
 } // namespace
+
+// Follows the focus while a cell's check waits: the check runs when the focus reaches a control of the cell's own
+// window that causes validation, and is dropped when the focus comes back to the cell or the cell's window closes.
+class ControlloRinviato : public QObject {
+public:
+    static void rinvia(NumberCell* cella) {
+        static ControlloRinviato* osservatore = [] {
+            auto* o = new ControlloRinviato;
+            o->setParent(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(o);
+            return o;
+        }();
+        Q_UNUSED(osservatore);
+        g_rinviata = cella;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::FocusIn || !g_rinviata || g_validating || !o->isWidgetType())
+            return false;
+        auto* verso = static_cast<QWidget*>(o);
+        NumberCell* cella = g_rinviata;
+        if (verso == cella || !visibile(cella)) {
+            g_rinviata = nullptr;
+            return false;
+        }
+        if (fuocoSoloDiPassaggio(static_cast<QFocusEvent*>(e)->reason()) || !NumberCell::causesValidation(verso) ||
+            TastiAccesso::ambitoDi(verso) != TastiAccesso::ambitoDi(cella))
+            return false;
+        g_rinviata = nullptr;
+        cella->convalida();
+        return false;
+    }
+};
 
 bool NumberCell::fuocoTrattenuto() {
     return g_trattenuto;
+}
+
+void NumberCell::setCausesValidation(QWidget* controllo, bool causa) {
+    controllo->setProperty(NonConvalida, causa ? QVariant() : QVariant(true));
+}
+
+bool NumberCell::causesValidation(const QWidget* controllo) {
+    return !controllo->property(NonConvalida).toBool();
 }
 
 NumberCell::NumberCell(QWidget* parent) : QLineEdit(parent) {}
@@ -43,8 +94,21 @@ void NumberCell::focusOutEvent(QFocusEvent* e) {
         return;
     // Nor is a cell left when its window goes away: a cell being hidden is not checked (while a window hides,
     // its cells still count as visible until it has told them, but the window itself is already hidden).
-    if (!isVisible() || !isVisibleTo(window()))
+    if (!visibile(this))
         return;
+    // The user leaves the cell for another control of its window: checked now, unless that control does not cause
+    // validation. The focus that goes to another window, or to none, leaves the cell unchecked for now too; coming
+    // back to the cell, the user finds it as it was.
+    QWidget* verso = QApplication::focusWidget();
+    if (verso && verso != this && TastiAccesso::ambitoDi(verso) == TastiAccesso::ambitoDi(this) &&
+        causesValidation(verso)) {
+        convalida();
+        return;
+    }
+    ControlloRinviato::rinvia(this);
+}
+
+void NumberCell::convalida() {
     bool cancel = false;
     g_validating = true;
     emit Validate(cancel);

@@ -19,6 +19,13 @@ public:
     // focus was moving to must not act on the press or key that moved it.
     static bool fuocoTrattenuto();
 
+    // Whether a cell is checked when the focus moves from it to `controllo`; true for every control unless set
+    // otherwise. A control that does not cause validation (a window's "Esci") can be reached from a cell that holds no
+    // valid value yet: the cell's check then waits until the focus goes on from there to a control that does, and is
+    // dropped when the focus comes back to the cell or its window closes.
+    static void setCausesValidation(QWidget* controllo, bool causa);
+    static bool causesValidation(const QWidget* controllo);
+
 signals:
     // Raised when the focus is about to leave a cell the user was in; set cancel to keep the focus there.
     void Validate(bool& cancel);
@@ -27,5 +34,9 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    friend class ControlloRinviato;
+    // Raises Validate; when cancelled the cell takes the focus back once the move under way has finished.
+    void convalida();
+
     QString m_mask;
 };

@@ -1,7 +1,10 @@
 // The picture push button on QPushButton.
 #include "platform/finestre/PopPulsante.h"
 
+#include "platform/finestre/TastiAccesso.h"
+
 PopPulsante::PopPulsante(QWidget* parent) : QPushButton(parent) {
+    TastiAccesso::installa();
     connect(this, &QPushButton::clicked, this, &PopPulsante::Click);
 }
 

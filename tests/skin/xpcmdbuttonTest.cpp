@@ -535,7 +535,7 @@ TEST(xpcmdbuttonCaptionTest, AccessKeyOfACaption) {
     } casi[] = {{"&Salva", 's', "Salva"},     {"E&sci", 's', "Esci"},      {"Stampa", QChar(), "Stampa"},
                 {"A && B", QChar(), "A & B"}, {"&&x &Yes", 'y', "&x Yes"}, {"fine&", QChar(), "fine&"}};
     for (const auto& c : casi) {
-        EXPECT_EQ(ControlloSkin::tastoDi(c.caption), c.tasto) << c.caption;
+        EXPECT_EQ(TastiAccesso::tastoDi(c.caption), c.tasto) << c.caption;
         EXPECT_EQ(ControlloSkin::testoSemplice(c.caption), QString::fromLatin1(c.semplice)) << c.caption;
     }
 }

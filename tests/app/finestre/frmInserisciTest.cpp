@@ -227,6 +227,73 @@ TEST_F(frmInserisciTest, EsciUnloadsTheWindow) {
     EXPECT_EQ(frame->figlio<frmInserisci>(), nullptr);
 }
 
+// "Esci" closes the window whatever the cell being left holds: neither its key nor a click on it checks the cell.
+TEST_F(frmInserisciTest, EsciClosesTheWindowWhateverTheCellHolds) {
+    const struct {
+        const char* come;
+        const char* testo;
+        bool clic;
+    } casi[] = {{"Alt+E, the first cell empty", "", false},
+                {"Alt+E, the first cell out of range", "95", false},
+                {"a click, the first cell out of range", "95", true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.come);
+        if (!w)
+            apri();
+        DialogSeam::azzera();
+        ASSERT_TRUE(cella(0)->hasFocus()) << "the window opens in its first cell";
+        QTest::keyClicks(cella(0), QString::fromLatin1(c.testo));
+        if (c.clic)
+            QTest::mouseClick(pulsante("btnCancella"), Qt::LeftButton);
+        else
+            QTest::keyClick(cella(0), Qt::Key_E, Qt::AltModifier);
+        QTest::qWait(5);
+        EXPECT_TRUE(DialogSeam::mostrati().isEmpty()) << DialogSeam::messaggi().join("|").toStdString();
+        EXPECT_EQ(frame->figlio<frmInserisci>(), nullptr);
+    }
+}
+
+// A press on "Esci" that slips off it closes nothing and checks nothing; the cell is checked when the focus goes on
+// from "Esci" to another control of the window.
+TEST_F(frmInserisciTest, ACellLeftForEsciIsCheckedWhenTheFocusGoesOn) {
+    QTest::keyClicks(cella(0), "95");
+    xpcmdbutton* esci = pulsante("btnCancella");
+    QTest::mousePress(esci, Qt::LeftButton);
+    QTest::mouseRelease(esci, Qt::LeftButton, {}, QPoint(-20, -20));
+    QTest::qWait(5);
+    EXPECT_TRUE(esci->hasFocus());
+    EXPECT_TRUE(DialogSeam::mostrati().isEmpty());
+    QTest::keyClick(esci, Qt::Key_Backtab);
+    QTest::qWait(5);
+    EXPECT_EQ(DialogSeam::messaggi(), QStringList{MsgIntervallo});
+    EXPECT_TRUE(cella(0)->hasFocus());
+    EXPECT_NE(frame->figlio<frmInserisci>(), nullptr);
+}
+
+// Another window opened beside this one takes the focus without checking the cell; coming back, the user finds the
+// cell as it was, and leaving it for another control checks it.
+TEST_F(frmInserisciTest, AnotherWindowTakesTheFocusWithoutCheckingTheCell) {
+    QTest::keyClicks(cella(0), "95");
+    frame->findChild<QAction*>("mnuUtility3")->trigger(); // the sums window, which leaves this one open
+    QTest::qWait(5);
+    QWidget* somme = frame->figlio(QStringLiteral("frmSomdif"));
+    ASSERT_NE(somme, nullptr);
+    EXPECT_TRUE(DialogSeam::mostrati().isEmpty()) << DialogSeam::messaggi().join("|").toStdString();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(somme->isAncestorOf(QApplication::focusWidget()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier); // "Annulla"
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frame->figlio(QStringLiteral("frmSomdif")) == nullptr; }, 1000));
+    QTest::qWait(5);
+    EXPECT_TRUE(cella(0)->hasFocus());
+    EXPECT_EQ(cella(0)->Text(), QStringLiteral("95"));
+    EXPECT_TRUE(DialogSeam::mostrati().isEmpty());
+    QTest::keyClick(cella(0), Qt::Key_Tab);
+    QTest::qWait(5);
+    EXPECT_EQ(DialogSeam::messaggi(), QStringList{MsgIntervallo});
+    EXPECT_TRUE(cella(0)->hasFocus());
+}
+
 // With the keyboard alone: the numbers with Tab between them, Alt+S, Enter on the question; then the editing
 // window, opened from the toolbar, shows the draw.
 TEST_F(frmInserisciTest, KeyboardOnlyEntryShowsUpInTheEditingWindow) {

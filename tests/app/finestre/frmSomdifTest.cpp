@@ -288,6 +288,29 @@ TEST_F(frmSomdifTest, UsableWithTheKeyboardAlone) {
     EXPECT_EQ(frame->figlio<frmSomdif>(), nullptr);
 }
 
+// The window's own keys come before the frame's menus: Alt+A presses "Annulla" where the menu bar has "Archivio",
+// Alt+T "Trova"; a letter that no control of the window marks still opens its menu.
+TEST_F(frmSomdifTest, ItsAccessKeysComeBeforeTheFramesMenus) {
+    apri();
+    auto* trova = w->findChild<PopPulsante*>("btnTrova");
+    DialogSeam::azzera();
+    tasto(Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !DialogSeam::mostrati().isEmpty(); }, 1000));
+    EXPECT_EQ(DialogSeam::mostrati().first().titolo, QStringLiteral("Cerca Estrazione"));
+    EXPECT_EQ(QApplication::focusWidget(), trova) << "the focus moves to the button, as a click would move it";
+
+    tasto(Qt::Key_G, Qt::AltModifier);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget()->objectName(), QStringLiteral("mnuGestione"));
+    tasto(Qt::Key_Escape);
+    tasto(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), trova);
+
+    tasto(Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the Archivio menu stays closed";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return frame->figlio<frmSomdif>() == nullptr; }, 1000));
+}
+
 // An empty archive: the window opens on no draw, and neither a measure nor the find shows one.
 TEST_F(frmSomdifTest, AnEmptyArchiveShowsNoDraw) {
     ASSERT_TRUE(ArchivioEstr().scriviIn(percorso("archivion71.dat")).ok());

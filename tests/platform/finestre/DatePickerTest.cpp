@@ -79,3 +79,32 @@ TEST_F(DatePickerTest, AChangeIsToldWhenTheUserLeavesNotWhenTheFocusPassesAway) 
     altro.setFocus(Qt::MouseFocusReason);
     EXPECT_EQ(lasciato.count(), 1);
 }
+
+// Home, End and the arrows go from field to field, each selected: the digits typed next replace that field, wherever
+// the cursor stood before.
+TEST_F(DatePickerTest, DigitsTypedAfterHomeEndOrAnArrowReplaceTheFieldTheKeyWentTo) {
+    const struct {
+        const char* come;
+        QList<int> tasti;
+        const char* cifre;
+        QDate attesa;
+    } casi[] = {
+        {"Home", {Qt::Key_Home}, "01", QDate(2007, 5, 1)},
+        {"End", {Qt::Key_End}, "1999", QDate(1999, 5, 15)},
+        {"End, Home", {Qt::Key_End, Qt::Key_Home}, "20", QDate(2007, 5, 20)},
+        {"Right", {Qt::Key_Right}, "11", QDate(2007, 11, 15)},
+        {"Right, Right, Right", {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, "2010", QDate(2010, 5, 15)},
+        {"End, Left", {Qt::Key_End, Qt::Key_Left}, "02", QDate(2007, 2, 15)},
+        {"Left from the day", {Qt::Key_Left}, "09", QDate(2007, 5, 9)},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.come);
+        picker.setValue(QDate(2007, 5, 15));
+        altro.setFocus(Qt::TabFocusReason);
+        picker.setFocus(Qt::TabFocusReason);
+        for (int k : c.tasti)
+            QTest::keyClick(&picker, Qt::Key(k));
+        QTest::keyClicks(&picker, QString::fromLatin1(c.cifre));
+        EXPECT_EQ(picker.Value(), c.attesa);
+    }
+}
