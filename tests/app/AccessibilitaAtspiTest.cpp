@@ -7,10 +7,8 @@
 #include "platform/finestre/DatePicker.h"
 #include "platform/finestre/MessageBox.h"
 #include "tests/forecasts/SupportoMetodi.h"
-#include "tests/support/BusAtspi.h"
-#include "tests/support/CartellaTemporanea.h"
+#include "tests/support/ConCorniceSuX.h"
 #include "tests/support/ServerHttpProva.h"
-#include "tests/support/ServerX.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -22,7 +20,6 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 
 namespace {
 
@@ -62,28 +59,17 @@ private:
 
 } // namespace
 
-class AccessibilitaAtspiTest : public CartellaTemporanea {
+class AccessibilitaAtspiTest : public ConCorniceSuX {
 protected:
+    AccessibilitaAtspiTest() : ConCorniceSuX(Serve::BusAtspi) {}
     void SetUp() override {
-        CartellaTemporanea::SetUp();
-        if (!ServerX::attivo())
-            GTEST_SKIP() << "nessun server X: " << ServerX::motivo().toStdString();
-        // Qt passes what it has to tell on to the bus only once it has reached the accessibility bus.
-        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
-            GTEST_SKIP() << "il bus di accessibilità non risponde: " << BusAtspi::motivo().toStdString();
+        ConCorniceSuX::SetUp();
+        if (!pronto())
+            return;
         ASSERT_TRUE(archivioProva(30).scriviIn(percorso("archivion71.dat")).ok());
         salvaMetodo("Metodo 1", {ambata(30, Ba, 3, 5)});
-        registraFinestre();
-        frame = std::make_unique<frmPrincipale>();
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
         // Real boxes: one that waits for the user is what the reader must not be kept waiting by.
         DialogSeam::attiva(false);
-    }
-    void TearDown() override {
-        frame.reset();
-        DialogSeam::attiva(true);
-        CartellaTemporanea::TearDown();
     }
 
     // Starts the reader's client with `argomenti` after the program's process id.
@@ -127,8 +113,6 @@ protected:
         }
         QTest::qWait(1000);
     }
-
-    std::unique_ptr<frmPrincipale> frame;
 };
 
 TEST_F(AccessibilitaAtspiTest, APressThatAsksAQuestionAnswersAtOnce) {

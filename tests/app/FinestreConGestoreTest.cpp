@@ -5,8 +5,7 @@
 #include "forecasts/finestre/frmMigliore.h"
 #include "platform/core/Twips.h"
 #include "tests/support/ArchivioGiornaliero.h"
-#include "tests/support/CartellaTemporanea.h"
-#include "tests/support/ServerX.h"
+#include "tests/support/ConCorniceSuX.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +15,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
-#include <memory>
 #include <ostream>
 
 // A failed comparison of rectangles shows them.
@@ -24,29 +22,20 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
     *os << r.x() << ',' << r.y() << ' ' << r.width() << 'x' << r.height();
 }
 
-class FinestreConGestoreTest : public CartellaTemporanea {
+class FinestreConGestoreTest : public ConCorniceSuX {
 protected:
+    FinestreConGestoreTest() : ConCorniceSuX(Serve::Gestore) {}
     void SetUp() override {
-        CartellaTemporanea::SetUp();
-        if (!ServerX::conOpenbox())
-            GTEST_SKIP() << "nessun gestore di finestre: " << ServerX::motivo().toStdString();
-        preparaApplicazione(); // as the program starts
+        ConCorniceSuX::SetUp();
+        if (!pronto())
+            return;
         ASSERT_TRUE(archivioGiornaliero(40, QDate(2024, 1, 2)).scriviIn(percorso("archivion71.dat")).ok());
         QDir().mkpath(percorso("Metodi"));
-        frame = std::make_unique<frmPrincipale>();
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    }
-    void TearDown() override {
-        frame.reset();
-        CartellaTemporanea::TearDown();
     }
 
     QWidget* area() const { return frame->area()->viewport(); }
     // Where the widget lies in the frame's client area.
     QRect nellArea(const QWidget* w) const { return QRect(w->mapTo(area(), QPoint(0, 0)), w->size()); }
-
-    std::unique_ptr<frmPrincipale> frame;
 };
 
 // Every window opens at its offsets from the corner of the client area, at its size, wherever the window manager

@@ -6,9 +6,8 @@
 #include "app/frmPrincipale.h"
 #include "platform/finestre/MessageBox.h"
 #include "platform/finestre/NumberCell.h"
-#include "tests/support/CartellaTemporanea.h"
 #include "tests/support/ClientX.h"
-#include "tests/support/ServerX.h"
+#include "tests/support/ConCorniceSuX.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +19,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-#include <memory>
 #include <ostream>
 
 // A failed comparison of titles shows their text.
@@ -40,24 +38,15 @@ public:
 
 } // namespace
 
-class FinestreSuX11Test : public CartellaTemporanea {
+class FinestreSuX11Test : public ConCorniceSuX {
 protected:
     void SetUp() override {
-        CartellaTemporanea::SetUp();
-        if (!ServerX::attivo())
-            GTEST_SKIP() << "nessun server X: " << ServerX::motivo().toStdString();
+        ConCorniceSuX::SetUp();
+        if (!pronto())
+            return;
         ASSERT_TRUE(client.connesso());
-        preparaApplicazione(); // as the program starts
         DialogSeam::attiva(false);
-        frame = std::make_unique<frmPrincipale>();
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
         ASSERT_NO_FATAL_FAILURE(torna());
-    }
-    void TearDown() override {
-        frame.reset();
-        DialogSeam::attiva(true);
-        CartellaTemporanea::TearDown();
     }
 
     // The user goes to another program: the program has no active window left.
@@ -99,7 +88,6 @@ protected:
     }
 
     ClientX client;
-    std::unique_ptr<frmPrincipale> frame;
 };
 
 TEST_F(FinestreSuX11Test, EveryTitleIsExactlyTheOneGiven) {
