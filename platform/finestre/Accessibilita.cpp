@@ -293,12 +293,15 @@ bool raggiungibile(const QWidget* controllo) {
 }
 
 void dopoLaRisposta(QWidget* destinatario, std::function<void()> azione) {
-    if (!raggiungibile(destinatario))
+    // Only a control the mouse could reach takes the action: one shown in a window still open (a closed child window
+    // is only hidden until it is deleted, and a button's click() does not look), with no modal box in front.
+    const auto prende = [destinatario] { return destinatario->isVisible() && raggiungibile(destinatario); };
+    if (!prende())
         return;
     QMetaObject::invokeMethod(
         destinatario,
-        [destinatario, azione = std::move(azione)] {
-            if (raggiungibile(destinatario))
+        [prende, azione = std::move(azione)] {
+            if (prende())
                 azione();
         },
         Qt::QueuedConnection);
