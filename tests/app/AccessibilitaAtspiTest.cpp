@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -128,6 +129,35 @@ protected:
         QTest::qWait(1000);
     }
 
+    // What a reader reads of the focused object: "role|name|text|value|the items selected in its list".
+    QString fuoco() {
+        QProcess p;
+        avviaCliente(p, QStringLiteral("fuoco"), {});
+        // The client asks about every object on the way: each question is answered as it comes, not at the next
+        // poll.
+        QEventLoop attesa;
+        QObject::connect(&p, &QProcess::finished, &attesa, &QEventLoop::quit);
+        QTimer::singleShot(60000, &attesa, &QEventLoop::quit);
+        if (p.state() != QProcess::NotRunning)
+            attesa.exec();
+        attendi(p);
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+    // Opens the child window `nome` from its menu item, with the focus on its control `controllo`.
+    QWidget* apri(const char* voce, const char* nome, const char* controllo) {
+        // The keys go to the active window, which a bare server leaves to the program to choose.
+        frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(frame.get()))
+            return nullptr;
+        frame->findChild<QAction*>(QString::fromLatin1(voce))->trigger();
+        QWidget* w = frame->figlio(QString::fromLatin1(nome));
+        QWidget* c = w ? w->findChild<QWidget*>(QString::fromLatin1(controllo)) : nullptr;
+        if (!c)
+            return nullptr;
+        c->setFocus(Qt::OtherFocusReason);
+        return QTest::qWaitFor([c] { return c->hasFocus(); }, 5000) ? c : nullptr;
+    }
+
     std::unique_ptr<frmPrincipale> frame;
 };
 
@@ -198,4 +228,28 @@ TEST_F(AccessibilitaAtspiTest, ANewDateIsReadAsTheTextOfThePicker) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return uscita.contains(annuncio); }, 10000)) << uscita.toStdString();
     ascolto.kill();
     ascolto.waitForFinished();
+}
+
+TEST_F(AccessibilitaAtspiTest, TheColpiListReadsTheEntryItShowsAsItsTextAndItsSelectedItem) {
+    QWidget* colpi = apri("mnuGestione21", "frmInsPrev", "cmbColpi");
+    ASSERT_NE(colpi, nullptr);
+    const struct {
+        const char* tasti;
+        Qt::Key tasto;
+        const char* letto;
+    } passi[] = {
+        {"", Qt::Key_unknown, "combo box|Colpi|10||10"}, {"", Qt::Key_Home, "combo box|Colpi|1||1"},
+        {"", Qt::Key_Down, "combo box|Colpi|2||2"},      {"25", Qt::Key_unknown, "combo box|Colpi|25||25"},
+        {"", Qt::Key_End, "combo box|Colpi|30||30"},
+    };
+    for (const auto& p : passi) {
+        SCOPED_TRACE(p.letto);
+        if (p.tasto != Qt::Key_unknown)
+            QTest::keyClick(colpi, p.tasto);
+        QTest::keyClicks(colpi, QString::fromLatin1(p.tasti));
+        const QString letto = fuoco();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        EXPECT_EQ(letto.toStdString(), p.letto);
+    }
 }

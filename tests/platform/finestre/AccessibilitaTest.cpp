@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -198,6 +199,17 @@ TEST_F(AccessibilitaTest, ComboBoxKeepsItsGivenNameWhateverItHolds) {
     EXPECT_EQ(a->child(1)->object(), static_cast<QObject*>(metodo->lineEdit()));
     EXPECT_EQ(a->indexOfChild(a->child(1)), 1);
     EXPECT_EQ(vista(colpi)->childCount(), 1);
+
+    // A box the user only picks from reads its entry as its text, and its list holds that entry selected, as the
+    // entry changes; a box the user types into has its text field for that.
+    EXPECT_EQ(a->textInterface(), nullptr);
+    QAccessibleTextInterface* testo = vista(colpi)->textInterface();
+    ASSERT_NE(testo, nullptr);
+    for (const int i : {1, 0}) {
+        colpi->setCurrentIndex(i);
+        EXPECT_EQ(testo->text(0, testo->characterCount()), colpi->itemText(i));
+        EXPECT_EQ(colpi->view()->selectionModel()->selectedRows(), QModelIndexList{colpi->model()->index(i, 0)});
+    }
 }
 
 TEST_F(AccessibilitaTest, DatePickerReadsItsDateAsItsValue) {
