@@ -314,6 +314,32 @@ public:
     }
 };
 
+// Tells tools again of the control that holds the focus once a window has passed its focus on to it.
+class FuocoPassato : public QObject {
+public:
+    explicit FuocoPassato(QWidget* finestra) : QObject(finestra), m_finestra(finestra) {
+        finestra->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == m_finestra && e->type() == QEvent::FocusIn && QAccessible::isActive())
+            QMetaObject::invokeMethod(this, &FuocoPassato::ridici, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void ridici() {
+        QWidget* fuoco = QApplication::focusWidget();
+        if (!fuoco || fuoco == m_finestra || !m_finestra->isAncestorOf(fuoco))
+            return;
+        QAccessibleEvent evento(fuoco, QAccessible::Focus);
+        QAccessible::updateAccessibility(&evento);
+    }
+
+    QWidget* m_finestra;
+};
+
 QAccessibleInterface* fabbrica(const QString&, QObject* o) {
     if (auto* b = qobject_cast<QRadioButton*>(o))
         return new PulsanteAccessibile(b);
@@ -350,6 +376,10 @@ QString testoLetto(const QString& caption) {
         out += caption.at(i);
     }
     return out;
+}
+
+void fuocoAlControllo(QWidget* finestra) {
+    new FuocoPassato(finestra);
 }
 
 bool raggiungibile(const QWidget* controllo) {

@@ -31,6 +31,12 @@ QString testoLetto(const QString& caption);
 // action queued for a window that closes meanwhile is lost with it.
 void dopoLaRisposta(QWidget* destinatario, std::function<void()> azione);
 
+// `finestra` passes the focus it is given on to one of its controls (an MDI child window does, when Tab comes round to
+// it or its title bar is pressed). Qt tells tools of the window's focus after the control's, though the control keeps
+// it, and a reader then announces the window. From now on, once such a move is over, the control that holds the focus
+// is told again, so that tools are last told of it.
+void fuocoAlControllo(QWidget* finestra);
+
 // False while a modal box that does not hold `controllo` waits for the user: the control takes no input then.
 bool raggiungibile(const QWidget* controllo);
 

@@ -1,6 +1,7 @@
 // What a screen reader gets over the accessibility bus (AT-SPI), asked by a client of its own as a reader asks: an
 // action whose click opens a question box or a menu, or a menu item whose command ends in a message, answers at once,
-// and the notice of a scan that found nothing is announced when it is shown.
+// the notice of a scan that found nothing is announced when it is shown, a drop-down list reads the entry it shows,
+// and Tab leaves the reader on the control that has the focus.
 #include "app/Finestre.h"
 #include "app/archivio/Scaricamento.h"
 #include "app/frmPrincipale.h"
@@ -252,4 +253,50 @@ TEST_F(AccessibilitaAtspiTest, TheColpiListReadsTheEntryItShowsAsItsTextAndItsSe
             return;
         EXPECT_EQ(letto.toStdString(), p.letto);
     }
+}
+
+// Tab coming round in a child window passes the focus through the window itself: what a reader is told last is still
+// the control that has the focus, not the window.
+TEST_F(AccessibilitaAtspiTest, AfterATabTheLastFocusEventNamesTheFocusedControl) {
+    QByteArray uscita;
+    QProcess ascolto;
+    ascolta(ascolto, "object:state-changed:focused", uscita);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    // The last object told to have the focus.
+    const auto ultimo = [&uscita] {
+        const QList<QByteArray> righe = uscita.split('\n');
+        for (auto r = righe.crbegin(); r != righe.crend(); ++r)
+            if (r->count('|') == 3 && r->split('|').at(2) == "1")
+                return r->left(r->indexOf("|1|"));
+        return QByteArray();
+    };
+    const struct {
+        const char* voce;
+        const char* finestra;
+        const char* da;
+        const char* a;
+        const char* letto;
+    } casi[] = {
+        {"mnu1metodo1", "frmStatistica", "btnCancella", "DTInizio", "spin button|Data inizio ricerca"},
+        {"mnuMetodi", "frmMetodo", "btnAnnulla", "VScroll1", "scroll bar|Estrazione"},
+        {"mnuGestione21", "frmInsPrev", "VScroll1", "cmbMetodo", "combo box|Metodo"},
+        {"mnuUtility3", "frmSomdif", "btnAnnulla", "VScroll1", "scroll bar|Estrazione"},
+        {"mnuUtility2", "frmVinc", "btnCancella", "optSelMetodo_0", "radio button|Tutti"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        QWidget* da = apri(c.voce, c.finestra, c.da);
+        ASSERT_NE(da, nullptr);
+        QTest::qWait(500); // what opening the window tells is over
+        uscita.clear();
+        QTest::keyClick(da, Qt::Key_Tab);
+        QTest::qWaitFor([&] { return ultimo() == c.letto; }, 5000);
+        QTest::qWait(300); // nothing comes after it
+        EXPECT_EQ(ultimo().toStdString(), c.letto) << uscita.toStdString();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.a);
+    }
+    ascolto.kill();
+    ascolto.waitForFinished();
 }
