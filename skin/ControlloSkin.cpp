@@ -163,7 +163,7 @@ QString ControlloSkin::testoSemplice(const QString& caption) {
 }
 
 void ControlloSkin::premi() {
-    if (!isEnabled() || !isVisible())
+    if (!isEnabled())
         return;
     if (TastiAccesso::portaFuoco(this))
         UserControl_AccessKeyPress();

@@ -12,12 +12,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <utility>
 
@@ -102,11 +105,38 @@ private:
     bool diviso() const { return menu() && strumento()->popupMode() == QToolButton::MenuButtonPopup; }
 };
 
+// Where character `offset` of `testo`, shown in `font` from the left of `area` (in `w`'s coordinates), stands on the
+// screen.
+QRect rettangoloCarattere(const QWidget* w, const QFont& font, const QRect& area, const QString& testo, int offset) {
+    if (offset < 0 || offset >= testo.size())
+        return {};
+    const QFontMetrics fm(font);
+    const QPoint angolo(area.x() + fm.horizontalAdvance(testo.left(offset)), area.y());
+    return {w->mapToGlobal(angolo), QSize(fm.horizontalAdvance(testo.at(offset)), area.height())};
+}
+
+// The list of a combo box marks the entry the box shows as selected, closed or open: a reader on the box looks for
+// the entry there. Qt marks it only while the list is open.
+void segnaScelta(QComboBox* c) {
+    QItemSelectionModel* selezione = c->view()->selectionModel();
+    if (!selezione)
+        return;
+    const QModelIndex scelta = c->model()->index(c->currentIndex(), c->modelColumn(), c->rootModelIndex());
+    if (!scelta.isValid())
+        selezione->clearSelection();
+    else if (!selezione->isSelected(scelta))
+        selezione->select(scelta, QItemSelectionModel::ClearAndSelect);
+}
+
 // A combo box keeps the name it was given ("Metodo", "Colpi") whatever entry it shows or text it holds; that is
-// its value. Without a name given it is named by its text, as Qt names it.
-class CasellaAccessibile : public QAccessibleWidget {
+// its value. Without a name given it is named by its text, as Qt names it. A box the user only picks from reads the
+// entry it shows as its text, as a reader reads a text field (a box the user types into has its text field for that).
+class CasellaAccessibile : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit CasellaAccessibile(QComboBox* c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
+    explicit CasellaAccessibile(QComboBox* c) : QAccessibleWidget(c, QAccessible::ComboBox) {
+        segnaScelta(c);
+        QObject::connect(c, &QComboBox::currentIndexChanged, c, [c] { segnaScelta(c); });
+    }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value || (t == QAccessible::Name && widget()->accessibleName().isEmpty()))
@@ -151,8 +181,49 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface && !casella()->isEditable())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // The entry's text, read only, with no caret or selection of its own.
+    void selection(int, int* inizio, int* fine) const override { *inizio = *fine = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int inizio, int fine) const override {
+        return casella()->currentText().mid(inizio, fine < 0 ? -1 : fine - inizio);
+    }
+    int characterCount() const override { return int(casella()->currentText().size()); }
+    QRect characterRect(int offset) const override {
+        return rettangoloCarattere(casella(), casella()->font(), areaTesto(), casella()->currentText(), offset);
+    }
+    int offsetAtPoint(const QPoint& punto) const override {
+        for (int i = 0; i < characterCount(); ++i)
+            if (characterRect(i).contains(punto))
+                return i;
+        return -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* inizio, int* fine) const override {
+        *inizio = 0;
+        *fine = characterCount();
+        return {};
+    }
+
 private:
     QComboBox* casella() const { return static_cast<QComboBox*>(widget()); }
+    // Where the box shows its entry's text.
+    QRect areaTesto() const {
+        QStyleOptionComboBox opzioni;
+        opzioni.initFrom(casella());
+        return casella()->style()->subControlRect(QStyle::CC_ComboBox, &opzioni, QStyle::SC_ComboBoxEditField,
+                                                  casella());
+    }
 };
 
 // A date picker reads its date, as it shows it, as its value and as its text; a date is no number, so the picker
@@ -186,13 +257,7 @@ public:
     QString text(int inizio, int fine) const override { return campo()->text().mid(inizio, fine - inizio); }
     int characterCount() const override { return int(campo()->text().size()); }
     QRect characterRect(int offset) const override {
-        const QString t = campo()->text();
-        if (offset < 0 || offset >= t.size())
-            return {};
-        const QFontMetrics fm(campo()->font());
-        const QRect area = campo()->contentsRect();
-        const QPoint angolo(area.x() + fm.horizontalAdvance(t.left(offset)), area.y());
-        return {campo()->mapToGlobal(angolo), QSize(fm.horizontalAdvance(t.at(offset)), area.height())};
+        return rettangoloCarattere(campo(), campo()->font(), campo()->contentsRect(), campo()->text(), offset);
     }
     int offsetAtPoint(const QPoint& punto) const override {
         return campo()->cursorPositionAt(campo()->mapFromGlobal(punto));
@@ -249,6 +314,32 @@ public:
     }
 };
 
+// Tells tools again of the control that holds the focus once a window has passed its focus on to it.
+class FuocoPassato : public QObject {
+public:
+    explicit FuocoPassato(QWidget* finestra) : QObject(finestra), m_finestra(finestra) {
+        finestra->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == m_finestra && e->type() == QEvent::FocusIn && QAccessible::isActive())
+            QMetaObject::invokeMethod(this, &FuocoPassato::ridici, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void ridici() {
+        QWidget* fuoco = QApplication::focusWidget();
+        if (!fuoco || fuoco == m_finestra || !m_finestra->isAncestorOf(fuoco))
+            return;
+        QAccessibleEvent evento(fuoco, QAccessible::Focus);
+        QAccessible::updateAccessibility(&evento);
+    }
+
+    QWidget* m_finestra;
+};
+
 QAccessibleInterface* fabbrica(const QString&, QObject* o) {
     if (auto* b = qobject_cast<QRadioButton*>(o))
         return new PulsanteAccessibile(b);
@@ -287,18 +378,25 @@ QString testoLetto(const QString& caption) {
     return out;
 }
 
+void fuocoAlControllo(QWidget* finestra) {
+    new FuocoPassato(finestra);
+}
+
 bool raggiungibile(const QWidget* controllo) {
     const QWidget* modale = QApplication::activeModalWidget();
     return !modale || modale == controllo || modale->isAncestorOf(controllo);
 }
 
 void dopoLaRisposta(QWidget* destinatario, std::function<void()> azione) {
-    if (!raggiungibile(destinatario))
+    // Only a control the mouse could reach takes the action: one shown in a window still open (a closed child window
+    // is only hidden until it is deleted, and a button's click() does not look), with no modal box in front.
+    const auto prende = [destinatario] { return destinatario->isVisible() && raggiungibile(destinatario); };
+    if (!prende())
         return;
     QMetaObject::invokeMethod(
         destinatario,
-        [destinatario, azione = std::move(azione)] {
-            if (raggiungibile(destinatario))
+        [prende, azione = std::move(azione)] {
+            if (prende())
                 azione();
         },
         Qt::QueuedConnection);

@@ -26,9 +26,16 @@ QString testoLetto(const QString& caption);
 
 // Runs an assistive tool's action (a press, a toggle, a menu opened) after the tool has had its answer. The action
 // may open a modal box or a menu, which waits for the user: the tool would wait with it for an answer, and give up
-// with an error. Nothing runs when a modal box stands in front of `destinatario`, when the action comes or when it is
-// delivered (the mouse cannot reach the control then either), nor when `destinatario` has gone by then.
+// with an error. Nothing runs when `destinatario` is not shown, or a modal box stands in front of it, when the action
+// comes or when it is delivered (the mouse cannot reach the control then either), nor when it has gone by then: an
+// action queued for a window that closes meanwhile is lost with it.
 void dopoLaRisposta(QWidget* destinatario, std::function<void()> azione);
+
+// `finestra` passes the focus it is given on to one of its controls (an MDI child window does, when Tab comes round to
+// it or its title bar is pressed). Qt tells tools of the window's focus after the control's, though the control keeps
+// it, and a reader then announces the window. From now on, once such a move is over, the control that holds the focus
+// is told again, so that tools are last told of it.
+void fuocoAlControllo(QWidget* finestra);
 
 // False while a modal box that does not hold `controllo` waits for the user: the control takes no input then.
 bool raggiungibile(const QWidget* controllo);

@@ -147,6 +147,9 @@ void MdiFrame::aggiungi(ChildWindow* w) {
     w->m_sub->setAttribute(Qt::WA_DeleteOnClose);
     w->m_sub->setObjectName(w->objectName() + QStringLiteral("_sub"));
     w->m_sub->setWindowTitle(w->windowTitle());
+    // Tab coming round, or a press on the title bar, gives the focus to the child window, which hands it on to its
+    // control: readers must be left on the control.
+    Accessibilita::fuocoAlControllo(w->m_sub);
     m_figli.append(w);
 }
 

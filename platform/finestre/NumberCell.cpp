@@ -24,6 +24,15 @@ const char* const NonConvalida = "CausesValidationFalse";
 bool visibile(const NumberCell* c) {
     return c->isVisible() && c->isVisibleTo(c->window());
 }
+
+// Whether the focus going from `cella` to `verso` is the user choosing another control of the cell's window, one
+// that causes validation. The window's own frame is no such control: a press on its title bar, to move the window or
+// on its close box, takes the focus there, and the close box unloads the window as "Esci" does, whatever the cell
+// holds.
+bool sceltoAltroControllo(NumberCell* cella, QWidget* verso) {
+    QWidget* ambito = TastiAccesso::ambitoDi(cella);
+    return verso != ambito && TastiAccesso::ambitoDi(verso) == ambito && NumberCell::causesValidation(verso);
+}
 } // namespace
 
 // Follows the focus while a cell's check waits: the check runs when the focus reaches a control of the cell's own
@@ -51,8 +60,7 @@ protected:
             g_rinviata = nullptr;
             return false;
         }
-        if (fuocoSoloDiPassaggio(static_cast<QFocusEvent*>(e)->reason()) || !NumberCell::causesValidation(verso) ||
-            TastiAccesso::ambitoDi(verso) != TastiAccesso::ambitoDi(cella))
+        if (fuocoSoloDiPassaggio(static_cast<QFocusEvent*>(e)->reason()) || !sceltoAltroControllo(cella, verso))
             return false;
         g_rinviata = nullptr;
         cella->convalida();
@@ -97,11 +105,10 @@ void NumberCell::focusOutEvent(QFocusEvent* e) {
     if (!visibile(this))
         return;
     // The user leaves the cell for another control of its window: checked now, unless that control does not cause
-    // validation. The focus that goes to another window, or to none, leaves the cell unchecked for now too; coming
-    // back to the cell, the user finds it as it was.
+    // validation. The focus that goes to the window's own frame, to another window, or to none, leaves the cell
+    // unchecked for now too; coming back to the cell, the user finds it as it was.
     QWidget* verso = QApplication::focusWidget();
-    if (verso && verso != this && TastiAccesso::ambitoDi(verso) == TastiAccesso::ambitoDi(this) &&
-        causesValidation(verso)) {
+    if (verso && verso != this && sceltoAltroControllo(this, verso)) {
         convalida();
         return;
     }

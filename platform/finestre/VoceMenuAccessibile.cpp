@@ -26,6 +26,19 @@ QWidget* contenitore(const QAction* voce) {
     return nullptr;
 }
 
+// Where the user reaches the item from: its menu while open, else the bar or the button that its closed menus open
+// from (a tool may act on an item it has read in a closed menu). A tool's action on the item is for this widget to
+// take.
+QWidget* ancora(const QAction* voce) {
+    QWidget* dove = contenitore(voce);
+    auto* menu = qobject_cast<QMenu*>(dove);
+    if (!menu || menu->isVisible())
+        return dove;
+    if (contenitore(menu->menuAction()))
+        return ancora(menu->menuAction());
+    return menu->parentWidget() ? menu->parentWidget() : menu;
+}
+
 QAction* attiva(QWidget* contenitore) {
     if (auto* menu = qobject_cast<QMenu*>(contenitore))
         return menu->activeAction();
@@ -163,7 +176,7 @@ public:
         return {sottomenu() ? showMenuAction() : pressAction()};
     }
     void doAction(const QString& azione) override {
-        QWidget* dove = contenitore(m_voce);
+        QWidget* dove = ancora(m_voce);
         if (!dove || !m_voce->isEnabled() || !actionNames().contains(azione))
             return;
         const QPointer<QAction> voce = m_voce;

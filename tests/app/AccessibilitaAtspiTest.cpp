@@ -1,6 +1,7 @@
 // What a screen reader gets over the accessibility bus (AT-SPI), asked by a client of its own as a reader asks: an
 // action whose click opens a question box or a menu, or a menu item whose command ends in a message, answers at once,
-// and the notice of a scan that found nothing is announced when it is shown.
+// the notice of a scan that found nothing is announced when it is shown, a drop-down list reads the entry it shows,
+// and Tab leaves the reader on the control that has the focus.
 #include "app/Finestre.h"
 #include "app/archivio/Scaricamento.h"
 #include "app/frmPrincipale.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -113,6 +115,35 @@ protected:
         }
         QTest::qWait(1000);
     }
+
+    // What a reader reads of the focused object: "role|name|text|value|the items selected in its list".
+    QString fuoco() {
+        QProcess p;
+        avviaCliente(p, QStringLiteral("fuoco"), {});
+        // The client asks about every object on the way: each question is answered as it comes, not at the next
+        // poll.
+        QEventLoop attesa;
+        QObject::connect(&p, &QProcess::finished, &attesa, &QEventLoop::quit);
+        QTimer::singleShot(60000, &attesa, &QEventLoop::quit);
+        if (p.state() != QProcess::NotRunning)
+            attesa.exec();
+        attendi(p);
+        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    }
+    // Opens the child window `nome` from its menu item, with the focus on its control `controllo`.
+    QWidget* apri(const char* voce, const char* nome, const char* controllo) {
+        // The keys go to the active window, which a bare server leaves to the program to choose.
+        frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(frame.get()))
+            return nullptr;
+        frame->findChild<QAction*>(QString::fromLatin1(voce))->trigger();
+        QWidget* w = frame->figlio(QString::fromLatin1(nome));
+        QWidget* c = w ? w->findChild<QWidget*>(QString::fromLatin1(controllo)) : nullptr;
+        if (!c)
+            return nullptr;
+        c->setFocus(Qt::OtherFocusReason);
+        return QTest::qWaitFor([c] { return c->hasFocus(); }, 5000) ? c : nullptr;
+    }
 };
 
 TEST_F(AccessibilitaAtspiTest, APressThatAsksAQuestionAnswersAtOnce) {
@@ -180,6 +211,76 @@ TEST_F(AccessibilitaAtspiTest, ANewDateIsReadAsTheTextOfThePicker) {
     data->setValue(QDate(1999, 12, 13));
     const QByteArray annuncio = "spin button|Estrazione del|0|13/12/1999";
     EXPECT_TRUE(QTest::qWaitFor([&] { return uscita.contains(annuncio); }, 10000)) << uscita.toStdString();
+    ascolto.kill();
+    ascolto.waitForFinished();
+}
+
+TEST_F(AccessibilitaAtspiTest, TheColpiListReadsTheEntryItShowsAsItsTextAndItsSelectedItem) {
+    QWidget* colpi = apri("mnuGestione21", "frmInsPrev", "cmbColpi");
+    ASSERT_NE(colpi, nullptr);
+    const struct {
+        const char* tasti;
+        Qt::Key tasto;
+        const char* letto;
+    } passi[] = {
+        {"", Qt::Key_unknown, "combo box|Colpi|10||10"}, {"", Qt::Key_Home, "combo box|Colpi|1||1"},
+        {"", Qt::Key_Down, "combo box|Colpi|2||2"},      {"25", Qt::Key_unknown, "combo box|Colpi|25||25"},
+        {"", Qt::Key_End, "combo box|Colpi|30||30"},
+    };
+    for (const auto& p : passi) {
+        SCOPED_TRACE(p.letto);
+        if (p.tasto != Qt::Key_unknown)
+            QTest::keyClick(colpi, p.tasto);
+        QTest::keyClicks(colpi, QString::fromLatin1(p.tasti));
+        const QString letto = fuoco();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        EXPECT_EQ(letto.toStdString(), p.letto);
+    }
+}
+
+// Tab coming round in a child window passes the focus through the window itself: what a reader is told last is still
+// the control that has the focus, not the window.
+TEST_F(AccessibilitaAtspiTest, AfterATabTheLastFocusEventNamesTheFocusedControl) {
+    QByteArray uscita;
+    QProcess ascolto;
+    ascolta(ascolto, "object:state-changed:focused", uscita);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    // The last object told to have the focus.
+    const auto ultimo = [&uscita] {
+        const QList<QByteArray> righe = uscita.split('\n');
+        for (auto r = righe.crbegin(); r != righe.crend(); ++r)
+            if (r->count('|') == 3 && r->split('|').at(2) == "1")
+                return r->left(r->indexOf("|1|"));
+        return QByteArray();
+    };
+    const struct {
+        const char* voce;
+        const char* finestra;
+        const char* da;
+        const char* a;
+        const char* letto;
+    } casi[] = {
+        {"mnu1metodo1", "frmStatistica", "btnCancella", "DTInizio", "spin button|Data inizio ricerca"},
+        {"mnuMetodi", "frmMetodo", "btnAnnulla", "VScroll1", "scroll bar|Estrazione"},
+        {"mnuGestione21", "frmInsPrev", "VScroll1", "cmbMetodo", "combo box|Metodo"},
+        {"mnuUtility3", "frmSomdif", "btnAnnulla", "VScroll1", "scroll bar|Estrazione"},
+        {"mnuUtility2", "frmVinc", "btnCancella", "optSelMetodo_0", "radio button|Tutti"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        QWidget* da = apri(c.voce, c.finestra, c.da);
+        ASSERT_NE(da, nullptr);
+        QTest::qWait(500); // what opening the window tells is over
+        uscita.clear();
+        QTest::keyClick(da, Qt::Key_Tab);
+        QTest::qWaitFor([&] { return ultimo() == c.letto; }, 5000);
+        QTest::qWait(300); // nothing comes after it
+        EXPECT_EQ(ultimo().toStdString(), c.letto) << uscita.toStdString();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.a);
+    }
     ascolto.kill();
     ascolto.waitForFinished();
 }

@@ -6,6 +6,10 @@
 #   client_atspi.py ascolta <pid> <event> <seconds>       prints "pronto", then "<role>|<name>|<detail1>|<text>" a
 #                                                         line for each event of the program (the text an event
 #                                                         carries, or nothing), until the time is up
+#   client_atspi.py fuoco <pid>                           prints what a reader reads of the focused object:
+#                                                         "<role>|<name>|<text>|<value>|<selected>", the text and
+#                                                         value where it offers them, and the names of the items
+#                                                         selected in the list it holds, joined by ";"
 #
 # Exit status 77: pyatspi is missing (the test skips); 1: the program or the object was not found.
 import sys
@@ -53,6 +57,57 @@ def azione(pid, ruolo, nome, nome_azione):
     return 0
 
 
+def nello_stato(oggetto, stato):
+    try:
+        return oggetto.getState().contains(stato)
+    except Exception:
+        return False
+
+
+def figli(oggetto):
+    try:
+        return [f for f in oggetto if f is not None]
+    except Exception:
+        return []
+
+
+def focalizzato(oggetto):
+    # The innermost object that says it has the focus (a window says so of a control inside it too). Only what is on
+    # the screen can hold it: the hidden parts of the program are not walked.
+    for f in figli(oggetto):
+        if nello_stato(f, pyatspi.STATE_SHOWING) or f.getRoleName() in ("frame", "window"):
+            trovato = focalizzato(f)
+            if trovato is not None:
+                return trovato
+    return oggetto if nello_stato(oggetto, pyatspi.STATE_FOCUSED) else None
+
+
+def fuoco(pid):
+    app = programma(pid)
+    if app is None:
+        print("il programma non è sul bus", file=sys.stderr)
+        return 1
+    # The active window first; where no window manager marks one, any window.
+    finestre = sorted(figli(app), key=lambda f: not nello_stato(f, pyatspi.STATE_ACTIVE))
+    oggetto = next((o for o in map(focalizzato, finestre) if o is not None), None)
+    if oggetto is None:
+        print("nessun oggetto ha il fuoco", file=sys.stderr)
+        return 1
+    try:
+        t = oggetto.queryText()
+        testo = t.getText(0, t.characterCount)
+    except NotImplementedError:
+        testo = ""
+    try:
+        valore = "%g" % oggetto.queryValue().currentValue
+    except NotImplementedError:
+        valore = ""
+    scelti = [v.name for lista in figli(oggetto) if lista.getRoleName() == "list"
+              for v in figli(lista) if nello_stato(v, pyatspi.STATE_SELECTED)]
+    print("%s|%s|%s|%s|%s" % (oggetto.getRoleName(), oggetto.name, testo, valore, ";".join(scelti)), flush=True)
+    return 0
+
+
 def ascolta(pid, evento, secondi):
     def ricevuto(e):
         try:
@@ -75,4 +130,6 @@ if __name__ == "__main__":
     pyatspi.setTimeout(30000, 30000)
     if sys.argv[1] == "azione":
         sys.exit(azione(int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5]))
+    if sys.argv[1] == "fuoco":
+        sys.exit(fuoco(int(sys.argv[2])))
     sys.exit(ascolta(int(sys.argv[2]), sys.argv[3], float(sys.argv[4])))

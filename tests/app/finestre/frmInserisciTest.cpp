@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 
 namespace {
@@ -251,6 +253,51 @@ TEST_F(frmInserisciTest, EsciClosesTheWindowWhateverTheCellHolds) {
         EXPECT_TRUE(DialogSeam::mostrati().isEmpty()) << DialogSeam::messaggi().join("|").toStdString();
         EXPECT_EQ(frame->figlio<frmInserisci>(), nullptr);
     }
+}
+
+// The window's own close box closes it as "Esci" does, whatever the cell being left holds; a press on its title bar
+// that closes nothing leaves the check to the next control the focus goes on to.
+TEST_F(frmInserisciTest, TheCloseBoxClosesTheWindowWhateverTheCellHolds) {
+    // A click on a button of the title bar, where the child window paints it, as the user's pointer comes to it.
+    const auto clic = [](QMdiSubWindow* sub, QStyle::SubControl pezzo) {
+        QStyleOptionTitleBar barra;
+        barra.initFrom(sub);
+        barra.subControls = QStyle::SC_All;
+        barra.titleBarFlags = sub->windowFlags();
+        barra.titleBarState = sub->windowState();
+        barra.text = sub->windowTitle();
+        const int bordo = 4;
+        barra.rect = QRect(bordo, bordo, sub->width() - 2 * bordo,
+                           sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &barra, sub) - bordo);
+        const QPoint dove = sub->style()->subControlRect(QStyle::CC_TitleBar, &barra, pezzo, sub).center();
+        QTest::qWait(QApplication::doubleClickInterval()); // one click each, not a double click
+        QTest::mouseMove(sub, sub->rect().center());
+        QTest::mouseMove(sub, dove);
+        QTest::mouseClick(sub, Qt::LeftButton, {}, dove);
+        QTest::qWait(5);
+    };
+    for (const char* testo : {"95", "", "7"}) {
+        SCOPED_TRACE(testo);
+        if (!w)
+            apri();
+        DialogSeam::azzera();
+        ASSERT_TRUE(cella(0)->hasFocus());
+        QTest::keyClicks(cella(0), QString::fromLatin1(testo));
+        clic(w->subWindow(), QStyle::SC_TitleBarCloseButton);
+        EXPECT_TRUE(DialogSeam::mostrati().isEmpty()) << DialogSeam::messaggi().join("|").toStdString();
+        EXPECT_EQ(frame->figlio<frmInserisci>(), nullptr);
+    }
+
+    apri();
+    DialogSeam::azzera();
+    QTest::keyClicks(cella(0), "95");
+    clic(w->subWindow(), QStyle::SC_TitleBarLabel);
+    EXPECT_TRUE(DialogSeam::mostrati().isEmpty()) << DialogSeam::messaggi().join("|").toStdString();
+    ASSERT_NE(frame->figlio<frmInserisci>(), nullptr);
+    QTest::mouseClick(cella(1), Qt::LeftButton);
+    QTest::qWait(5);
+    EXPECT_EQ(DialogSeam::messaggi(), QStringList{MsgIntervallo});
+    EXPECT_TRUE(cella(0)->hasFocus());
 }
 
 // A press on "Esci" that slips off it closes nothing and checks nothing; the cell is checked when the focus goes on

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -90,6 +91,24 @@ TEST_F(AccessibilitaPrevisioniTest, ChoosingAnOptionByItsToggleActsAsItsClick) {
         EXPECT_TRUE(tutti->isChecked());
         EXPECT_FALSE(casella->isEnabled());
     }
+}
+
+// A tool's actions queued together for one window: once "Esci" has closed it, the option's toggle finds it gone and
+// runs no scan for it.
+TEST_F(AccessibilitaPrevisioniTest, AnActionQueuedForAWindowThatClosesMeanwhileDoesNothing) {
+    QWidget* w = apri("mnuUtility1", "frmPrev");
+    ASSERT_NE(w, nullptr);
+    QPointer<QRadioButton> scegli = w->findChild<QRadioButton*>("optSelMetodo_1");
+    QAccessibleInterface* esci = vista(w->findChild<QWidget*>("btnCancella"));
+    QAccessibleInterface* opzione = vista(scegli);
+    ASSERT_TRUE(esci->actionInterface() && opzione->actionInterface());
+    QFile::remove(percorso("PrevGioco.txt"));
+    esci->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    opzione->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QTest::qWait(20);
+    EXPECT_EQ(frame->figlio(QStringLiteral("frmPrev")), nullptr);
+    EXPECT_TRUE(!scegli || !scegli->isChecked());
+    EXPECT_FALSE(QFile::exists(percorso("PrevGioco.txt"))) << "a scan ran for the window that was gone";
 }
 
 TEST_F(AccessibilitaPrevisioniTest, TheCheckWindowsControlsAreReadByWhatTheyAreFor) {

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,6 +48,7 @@ TEST_F(AccessibilitaTest, PressAndToggleClickTheButtonOnceTheToolHasItsAnswer) {
     auto* strumento = new QToolButton(&finestra);
     strumento->setAccessibleName(QStringLiteral("Inserisci Estrazione"));
     scelto->setChecked(true);
+    finestra.show();
     const struct {
         QAbstractButton* pulsante;
         QString azione;
@@ -91,6 +93,37 @@ TEST_F(AccessibilitaTest, PressAndToggleClickTheButtonOnceTheToolHasItsAnswer) {
     a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QCoreApplication::processEvents();
     EXPECT_EQ(clic.size(), 0);
+}
+
+// A control out of view takes no action of a tool, as the mouse cannot reach it: neither one asked while its window
+// is hidden nor one still waiting for delivery when its window closes (a closed window is only hidden until it is
+// deleted, and a button's click does not look).
+TEST_F(AccessibilitaTest, AControlOutOfViewTakesNothingFromATool) {
+    auto* strumento = new QToolButton(&finestra);
+    auto* opzione = new QRadioButton(QStringLiteral("Scegli"), &finestra);
+    const struct {
+        QAbstractButton* pulsante;
+        QString azione;
+    } casi[] = {{strumento, QAccessibleActionInterface::pressAction()},
+                {opzione, QAccessibleActionInterface::toggleAction()}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.azione.toStdString());
+        QSignalSpy clic(c.pulsante, &QAbstractButton::clicked);
+        QAccessibleActionInterface* a = vista(c.pulsante)->actionInterface();
+        a->doAction(c.azione);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clic.size(), 0) << "asked while hidden";
+        finestra.show();
+        a->doAction(c.azione);
+        finestra.hide();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clic.size(), 0) << "hidden before delivery";
+        finestra.show();
+        a->doAction(c.azione);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clic.size(), 1) << "shown";
+        finestra.hide();
+    }
 }
 
 TEST_F(AccessibilitaTest, ShowMenuOpensTheDropDownOnceTheToolHasItsAnswer) {
@@ -166,6 +199,17 @@ TEST_F(AccessibilitaTest, ComboBoxKeepsItsGivenNameWhateverItHolds) {
     EXPECT_EQ(a->child(1)->object(), static_cast<QObject*>(metodo->lineEdit()));
     EXPECT_EQ(a->indexOfChild(a->child(1)), 1);
     EXPECT_EQ(vista(colpi)->childCount(), 1);
+
+    // A box the user only picks from reads its entry as its text, and its list holds that entry selected, as the
+    // entry changes; a box the user types into has its text field for that.
+    EXPECT_EQ(a->textInterface(), nullptr);
+    QAccessibleTextInterface* testo = vista(colpi)->textInterface();
+    ASSERT_NE(testo, nullptr);
+    for (const int i : {1, 0}) {
+        colpi->setCurrentIndex(i);
+        EXPECT_EQ(testo->text(0, testo->characterCount()), colpi->itemText(i));
+        EXPECT_EQ(colpi->view()->selectionModel()->selectedRows(), QModelIndexList{colpi->model()->index(i, 0)});
+    }
 }
 
 TEST_F(AccessibilitaTest, DatePickerReadsItsDateAsItsValue) {
