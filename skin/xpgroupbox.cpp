@@ -123,7 +123,11 @@ QFont xpgroupbox::Font() const {
 }
 
 void xpgroupbox::setFont(const QFont& carattere) {
-    lbl->setFont(carattere);
+    // The font is taken whole, the host's too when a new box takes it: a later change of the host's font is no
+    // setting and must not reach the caption through an attribute the font left to its parent.
+    QFont proprio = carattere;
+    proprio.setResolveMask(QFont::AllPropertiesResolved);
+    lbl->setFont(proprio);
     impagina();
     emit PropertyChanged(QStringLiteral("Font"));
 }

@@ -30,7 +30,8 @@ public:
     // in for QWidget's setters, which would reach every control inside: set them on the box's own type.
     bool Enabled() const { return m_enabled; }
     void setEnabled(bool abilitato);
-    // The caption's font; the controls inside keep theirs.
+    // The caption's font; the controls inside keep theirs. A change of the host's font is no setting: it neither
+    // reaches the caption nor marks anything.
     QFont Font() const;
     void setFont(const QFont& carattere);
 
