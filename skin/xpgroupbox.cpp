@@ -92,6 +92,20 @@ xpgroupbox::xpgroupbox(QWidget* parent, const QString& nome) : QWidget(parent) {
     InitProperties();
 }
 
+const QList<VoceDispatch>& xpgroupbox::tabellaDispatch() {
+    static const QList<VoceDispatch> tabella = {{DispatchSkin::Enabled, "Enabled"},
+                                                {DispatchSkin::Font, "Font"},
+                                                {0x68030001, "BackColor"},
+                                                {0x68030000, "Caption"}};
+    return tabella;
+}
+
+const QList<VoceEvento>& xpgroupbox::tabellaEventi() {
+    static const QList<VoceEvento> eventi = {
+        {9, "Click"}, {10, "DblClick"}, {11, "MouseDown"}, {12, "MouseMove"}, {13, "MouseUp"}};
+    return eventi;
+}
+
 QString xpgroupbox::Caption() const {
     return lbl->text();
 }
