@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QtMath>
 #include <utility>
 
@@ -93,7 +94,10 @@ void ControlloSkin::setFont(const QFont& carattere) {
     // Every attribute counts as the control's own, so that Qt does not hand it the host's font when that changes.
     proprio.setResolveMask(QFont::AllPropertiesResolved);
     QPointer<ControlloSkin> self(this);
-    QWidget::setFont(proprio); // the font change lays the control out
+    {
+        const QScopedValueRollback<bool> inCorso(m_impostaFont, true);
+        QWidget::setFont(proprio); // the font change lays the control out
+    }
     if (self)
         emit PropertyChanged(QStringLiteral("Font"));
 }
@@ -275,6 +279,11 @@ void ControlloSkin::changeEvent(QEvent* e) {
     // reached through a base pointer, may have changed it.
     if (e->type() == QEvent::EnabledChange)
         mostraAbilitato();
+    // A font given through QWidget's own setter, by a caller that holds the control as a plain widget, is a setting
+    // all the same: it becomes wholly the control's own and is marked. A font handed down by the host is none: it
+    // comes only while the control has no font of its own yet, with no attribute set on the control itself.
+    if (e->type() == QEvent::FontChange && !m_impostaFont && font().resolveMask() != 0)
+        setFont(font());
 }
 
 bool ControlloSkin::eventFilter(QObject* o, QEvent* e) {

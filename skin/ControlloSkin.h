@@ -34,8 +34,10 @@ public:
     void setEnabled(bool abilitato);
 
     // The control's own font, which the caption shares. Setting it (InitProperties and ReadProperties too) lays the
-    // control out and marks "Font" changed; a change of the host window's font is no setting: it neither reaches
-    // the control nor marks anything. It stands in for QWidget's setFont, like setEnabled.
+    // control out and marks "Font" changed, also to the font it has; a font given through QWidget's setter, on a
+    // control held as a plain widget, is the control's own and marked the same way (Qt passes over one equal to the
+    // font the control has). A change of the host window's font is no setting: it neither reaches the control nor
+    // marks anything.
     QFont Font() const { return font(); }
     void setFont(const QFont& carattere);
 
@@ -183,6 +185,7 @@ private:
     bool m_spazioPremuto = false;
     bool m_segnaEnabled = true;
     bool m_eventiTasto = true;
+    bool m_impostaFont = false; // inside setFont, which marks the font itself
     int m_scala = 1;
     OrdineClic m_ordine; // which of the control and its constituents took the press, until its release
 };

@@ -1,17 +1,27 @@
-// Late-bound access to the skin controls' properties.
+// Late-bound access to the skin controls' properties and methods.
 #include "skin/DispatchSkin.h"
 
 #include "platform/contratto/ValoreSalvato.h"
 
 #include <QMetaProperty>
 #include <QObject>
+#include <array>
 
 namespace {
-const VoceDispatch* voce(const QList<VoceDispatch>& tabella, qint32 dispId) {
-    for (const VoceDispatch& v : tabella)
+template <typename Voce> const Voce* voce(const QList<Voce>& tabella, qint32 dispId) {
+    for (const Voce& v : tabella)
         if (v.dispId == dispId)
             return &v;
     return nullptr;
+}
+
+// Whether an argument can be handed to a parameter of type `tipo`, converted to it in place: one of that very type,
+// or a pointer to an object of a class the parameter's type is (a window given as a plain QObject).
+bool adatta(QVariant& argomento, QMetaType tipo) {
+    if (argomento.metaType() == tipo)
+        return true;
+    const auto oggetto = [](QMetaType t) { return bool(t.flags() & QMetaType::PointerToQObject); };
+    return oggetto(argomento.metaType()) && oggetto(tipo) && argomento.convert(tipo);
 }
 } // namespace
 
@@ -38,6 +48,23 @@ bool scrivi(QObject* o, const QList<VoceDispatch>& tabella, qint32 dispId, const
     if (!p.isValid() || !ValoreSalvato::stessoGenere(valore, p.read(o)) || !convertito.convert(p.metaType()))
         return false;
     return p.write(o, convertito);
+}
+
+bool chiama(QObject* o, const QList<VoceMetodo>& tabella, qint32 dispId, const QVariantList& argomenti) {
+    const VoceMetodo* v = voce(tabella, dispId);
+    if (!v)
+        return false;
+    const QMetaMethod m = o->metaObject()->method(o->metaObject()->indexOfMethod(v->firma));
+    std::array<QGenericArgument, 10> a{};
+    if (!m.isValid() || m.parameterCount() != argomenti.size() || argomenti.size() > qsizetype(a.size()))
+        return false;
+    QVariantList valori = argomenti; // converted in place; the arguments point into it during the call
+    for (int i = 0; i < valori.size(); ++i) {
+        if (!adatta(valori[i], m.parameterMetaType(i)))
+            return false;
+        a[i] = QGenericArgument(m.parameterMetaType(i).name(), valori[i].constData());
+    }
+    return m.invoke(o, Qt::DirectConnection, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
 }
 
 } // namespace DispatchSkin

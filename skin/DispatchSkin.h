@@ -1,5 +1,5 @@
-// The dispatch interface of the skin controls: the identity of each property and the index under which a host
-// receives each event, with late-bound access to the properties by identity.
+// The dispatch interface of the skin controls: the identity of each property and method and the index under which a
+// host receives each event, with late-bound access to the properties and methods by identity.
 #pragma once
 
 #include <QList>
@@ -15,6 +15,11 @@ struct VoceDispatch {
 struct VoceEvento {
     int indice;
     const char* evento; // the signal raised
+};
+
+struct VoceMetodo {
+    qint32 dispId;
+    const char* firma; // the invokable method it reaches, with its parameter types: "make_trans(QWidget*)"
 };
 
 namespace DispatchSkin {
@@ -35,5 +40,9 @@ QVariant leggi(const QObject* o, const QList<VoceDispatch>& tabella, qint32 disp
 // Sets the property with that identity as the host's code would; false for an identity the table does not hold or
 // a value of another kind than the property's (ValoreSalvato), which leaves the property as it was.
 bool scrivi(QObject* o, const QList<VoceDispatch>& tabella, qint32 dispId, const QVariant& valore);
+// Calls the method with that identity with the arguments given, each of its parameter's type (a widget may come as
+// any QObject pointer that is one); false, calling nothing, for an identity the table does not hold, another number
+// of arguments or an argument of another type.
+bool chiama(QObject* o, const QList<VoceMetodo>& tabella, qint32 dispId, const QVariantList& argomenti);
 
 } // namespace DispatchSkin

@@ -94,8 +94,13 @@ QVariant testoIcona(const QPixmap& icona) {
     return QString::fromLatin1(png.toBase64());
 }
 
+// "No picture" as the property bag keeps it: it is not the default, so it is stored, and as no picture.
+const QString NessunaIcona;
+
 // A stored icon; one that cannot be read as a picture gives the default icon.
 QPixmap iconaDa(const QVariant& valore) {
+    if (valore.toString() == NessunaIcona)
+        return QPixmap();
     QPixmap icona;
     if (!icona.loadFromData(QByteArray::fromBase64(valore.toString().toLatin1()), "PNG"))
         return xp_canvas::iconaPredefinita();
@@ -168,13 +173,14 @@ xp_canvas::xp_canvas(QWidget* parent) : QWidget(parent), m_tastoTenuto(new Tasto
     m_strisce[StrisciaBassa] = new StrisciaCanvas(this, "picbottom");
 
     // In the title strip, bottom to top: the icon, the shadow, the caption, the grips. The icon and the shadow
-    // take no mouse input of their own; a press on them is the title strip's.
+    // handle no mouse event: a press, a drag or a double click on them does nothing, neither do they pass it on to
+    // the title strip under them.
     m_imgicon = new QLabel(pictop());
     m_imgicon->setObjectName(QStringLiteral("imgicon"));
     m_imgicon->setGeometry(6, 8, 16, 16);
     m_imgicon->setScaledContents(true);
     m_imgicon->setPixmap(iconaPredefinita());
-    m_imgicon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_imgicon->installEventFilter(this);
 
     QFont carattere(QStringLiteral("Trebuchet MS"));
     carattere.setBold(true);
@@ -192,7 +198,7 @@ xp_canvas::xp_canvas(QWidget* parent) : QWidget(parent), m_tastoTenuto(new Tasto
         return l;
     };
     m_lblshadow = etichetta("lblshadow", coloreVb(0x80000008), QPoint(28, 8));
-    m_lblshadow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_lblshadow->installEventFilter(this);
     m_lblcaption = etichetta("lblcaption", QColor(255, 255, 255), QPoint(26, 6));
     m_lblcaption->installEventFilter(this);
 
@@ -240,6 +246,24 @@ const QPixmap& xp_canvas::iconaPredefinita() {
 
 // ---- properties ----
 
+const QList<VoceDispatch>& xp_canvas::tabellaDispatch() {
+    static const QList<VoceDispatch> tabella = {
+        {DispatchSkin::Caption, "Caption"}, {0x68030001, "Icon"}, {0x68030000, "Fixed_Single"}};
+    return tabella;
+}
+
+const QList<VoceMetodo>& xp_canvas::tabellaMetodi() {
+    static const QList<VoceMetodo> metodi = {{0x60030022, "make_trans(QWidget*)"}, {0x60030024, "SetFocus()"}};
+    return metodi;
+}
+
+const QList<VoceEvento>& xp_canvas::tabellaEventi() {
+    static const QList<VoceEvento> eventi = {{9, "Click"},      {10, "DblClick"},  {11, "Resize"},
+                                             {12, "KeyDown"},   {13, "KeyPress"},  {14, "KeyUp"},
+                                             {15, "MouseDown"}, {16, "MouseMove"}, {17, "MouseUp"}};
+    return eventi;
+}
+
 QString xp_canvas::Caption() const {
     return m_lblcaption->text();
 }
@@ -260,6 +284,7 @@ void xp_canvas::setCaption(const QString& caption) {
 
 void xp_canvas::setIcon(const QPixmap& icona) {
     m_icon = icona;
+    m_iconaImpostata = true;
     m_imgicon->setPixmap(icona);
     emit PropertyChanged(QStringLiteral("Icon"));
 }
@@ -283,7 +308,9 @@ void xp_canvas::ReadProperties(const PropertyBag& bag) {
 void xp_canvas::WriteProperties(PropertyBag& bag) const {
     bag.WriteProperty(QStringLiteral("Caption"), Caption(), objectName());
     const QVariant predefinita = testoIcona(iconaPredefinita());
-    bag.WriteProperty(QStringLiteral("Icon"), m_icon.isNull() ? predefinita : testoIcona(m_icon), predefinita);
+    // An icon never set is stored as the default one would be: not at all.
+    const QVariant icona = !m_iconaImpostata ? predefinita : m_icon.isNull() ? NessunaIcona : testoIcona(m_icon);
+    bag.WriteProperty(QStringLiteral("Icon"), icona, predefinita);
     bag.WriteProperty(QStringLiteral("Fixed_Single"), m_fixedSingle, false);
 }
 
@@ -468,6 +495,8 @@ bool xp_canvas::eventFilter(QObject* o, QEvent* e) {
     if (!OrdineClic::eventoMouse(e))
         return QWidget::eventFilter(o, e);
     // Nothing that happens on a strip, the caption or a grip reaches the host as an event of the skin.
+    if (o == m_imgicon || o == m_lblshadow)
+        return true;
     auto* me = static_cast<QMouseEvent*>(e);
     if (o == pictop() || o == m_lblcaption) {
         switch (e->type()) {

@@ -2,6 +2,7 @@
 // icon in its title strip, the drag by the title and the resize by the borders and corner grips.
 #pragma once
 
+#include "skin/DispatchSkin.h"
 #include "skin/OrdineClic.h"
 #include "skin/PezziCanvas.h"
 #include "skin/TastoTenuto.h"
@@ -55,16 +56,31 @@ public:
     void InitProperties();
     // Applies "Caption" (default: its name), "Icon" (default: the default icon), "Fixed_Single" (default false).
     void ReadProperties(const PropertyBag& bag);
-    // Writes the three in the same order; a value equal to its default, or an icon never set, is not stored.
+    // Writes the three in the same order; a value equal to its default, or an icon never set, is not stored. An icon
+    // set to no picture is stored as such and reads back as no picture.
     void WriteProperties(PropertyBag& bag) const;
 
     // Shows the active pieces again and lays out.
-    void SetFocus();
+    Q_INVOKABLE void SetFocus();
     // Shapes the host (the skin's own): its surface is read back (its background and its own painting, without
     // the controls on it), in the normal state with the title's ends painted where the skin's lie, and every pixel
     // of the transparent colour in its top rows is cut out of its shape (see trans_region). A maximized host gets
     // no title ends and so normally keeps its whole rectangle. The skin never calls it itself.
-    void make_trans(QWidget* host);
+    Q_INVOKABLE void make_trans(QWidget* host);
+
+    // The dispatch interface: the properties and methods by identity and the events by the index a host receives
+    // them under.
+    static const QList<VoceDispatch>& tabellaDispatch();
+    static const QList<VoceMetodo>& tabellaMetodi();
+    static const QList<VoceEvento>& tabellaEventi();
+    QVariant GetDispId(qint32 dispId) const { return DispatchSkin::leggi(this, tabellaDispatch(), dispId); }
+    bool LetDispId(qint32 dispId, const QVariant& valore) {
+        return DispatchSkin::scrivi(this, tabellaDispatch(), dispId, valore);
+    }
+    // make_trans takes the host window, SetFocus nothing.
+    bool CallDispId(qint32 dispId, const QVariantList& argomenti = {}) {
+        return DispatchSkin::chiama(this, tabellaMetodi(), dispId, argomenti);
+    }
 
     // The working pieces the layout paints from, and the sets they are copied from.
     const QPixmap& pezzo(PezziCanvas::Ruolo ruolo) const { return m_lavoro[ruolo]; }
@@ -154,6 +170,7 @@ private:
 
     std::array<QPixmap, PezziCanvas::NumeroRuoli> m_lavoro; // imgleft, imgright, imgtop, imgtopmax, imgbottom
     QPixmap m_icon;
+    bool m_iconaImpostata = false; // Icon was set, by the host or from the stored properties
     bool m_fixedSingle = false;
     QPoint m_giu, m_su; // screen pixels of the last press and release on a border or grip
 

@@ -92,6 +92,20 @@ xpgroupbox::xpgroupbox(QWidget* parent, const QString& nome) : QWidget(parent) {
     InitProperties();
 }
 
+const QList<VoceDispatch>& xpgroupbox::tabellaDispatch() {
+    static const QList<VoceDispatch> tabella = {{DispatchSkin::Enabled, "Enabled"},
+                                                {DispatchSkin::Font, "Font"},
+                                                {0x68030001, "BackColor"},
+                                                {0x68030000, "Caption"}};
+    return tabella;
+}
+
+const QList<VoceEvento>& xpgroupbox::tabellaEventi() {
+    static const QList<VoceEvento> eventi = {
+        {9, "Click"}, {10, "DblClick"}, {11, "MouseDown"}, {12, "MouseMove"}, {13, "MouseUp"}};
+    return eventi;
+}
+
 QString xpgroupbox::Caption() const {
     return lbl->text();
 }
@@ -123,7 +137,11 @@ QFont xpgroupbox::Font() const {
 }
 
 void xpgroupbox::setFont(const QFont& carattere) {
-    lbl->setFont(carattere);
+    // The font is taken whole, the host's too when a new box takes it: a later change of the host's font is no
+    // setting and must not reach the caption through an attribute the font left to its parent.
+    QFont proprio = carattere;
+    proprio.setResolveMask(QFont::AllPropertiesResolved);
+    lbl->setFont(proprio);
     impagina();
     emit PropertyChanged(QStringLiteral("Font"));
 }

@@ -1,6 +1,7 @@
 // The painted frame with a caption over its top line; a container for other controls.
 #pragma once
 
+#include "skin/DispatchSkin.h"
 #include "skin/OrdineClic.h"
 
 #include <QImage>
@@ -11,6 +12,10 @@ class PropertyBag;
 
 class xpgroupbox : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(QFont Font READ Font WRITE setFont)
+    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
 public:
     // Colours of the caption, enabled and disabled.
     static constexpr quint32 ColoreAttivo = 0x00D54600;   // RGB(0, 70, 213)
@@ -30,13 +35,22 @@ public:
     // in for QWidget's setters, which would reach every control inside: set them on the box's own type.
     bool Enabled() const { return m_enabled; }
     void setEnabled(bool abilitato);
-    // The caption's font; the controls inside keep theirs.
+    // The caption's font; the controls inside keep theirs. A change of the host's font is no setting: it neither
+    // reaches the caption nor marks anything.
     QFont Font() const;
     void setFont(const QFont& carattere);
 
     void InitProperties();
     void ReadProperties(const PropertyBag& bag);
     void WriteProperties(PropertyBag& bag) const;
+
+    // The dispatch interface: the properties by identity and the events by the index a host receives them under.
+    static const QList<VoceDispatch>& tabellaDispatch();
+    static const QList<VoceEvento>& tabellaEventi();
+    QVariant GetDispId(qint32 dispId) const { return DispatchSkin::leggi(this, tabellaDispatch(), dispId); }
+    bool LetDispId(qint32 dispId, const QVariant& valore) {
+        return DispatchSkin::scrivi(this, tabellaDispatch(), dispId, valore);
+    }
 
     // The frame template the pieces are cut from (22 x 20 px).
     static const QImage& modello();

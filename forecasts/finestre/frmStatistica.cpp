@@ -29,17 +29,14 @@ namespace {
 const QString Attenzione = QStringLiteral("Attenzione");
 const QString MascheraCampi = QStringLiteral("####");
 constexpr qint32 NonTrovata = ArchivioEstr::Slot + 1;
-std::function<qint64()>& orologioCessioni() {
-    static std::function<qint64()> orologio;
-    return orologio;
-}
 } // namespace
 
 // The run's hold on the window: it drives the window while the window is open and nothing once it has gone,
 // and a window that has gone stops the run before its next draw.
 class frmStatistica::Pilota : public FormStatistica {
 public:
-    explicit Pilota(frmStatistica* w) : m_w(w) {
+    // `orologio`: the clock of the turns, in milliseconds; an empty one is the monotonic clock.
+    Pilota(frmStatistica* w, std::function<qint64()> orologio) : m_w(w), m_orologio(std::move(orologio)) {
         m_tempo.start();
         m_ultimaCessione = ora();
     }
@@ -91,7 +88,7 @@ public:
 
 private:
     bool aperta() const { return m_w && !m_w->scaricata(); }
-    qint64 ora() const { return orologioCessioni() ? orologioCessioni()() : m_tempo.elapsed(); }
+    qint64 ora() const { return m_orologio ? m_orologio() : m_tempo.elapsed(); }
     void mostraValore() {
         if (m_valore && aperta())
             m_w->m_prgbar.imposta(QStringLiteral("Value"), *m_valore);
@@ -99,14 +96,11 @@ private:
     }
 
     QPointer<frmStatistica> m_w;
+    std::function<qint64()> m_orologio;
     QElapsedTimer m_tempo;
     qint64 m_ultimaCessione = 0; // when the events last had their turn
     std::optional<int> m_valore; // the bar's value not yet shown
 };
-
-void frmStatistica::setOrologioCessioni(std::function<qint64()> ms) {
-    orologioCessioni() = std::move(ms);
-}
 
 QString frmStatistica::MsgMaggiore() {
     return QStringLiteral("L'estrazione di inzio non può essere maggiore ") +
@@ -336,7 +330,7 @@ void frmStatistica::btnElabora_Click() {
     RisultatoStatistica r;
     m_inCorso = true;
     {
-        Pilota pilota(this);
+        Pilota pilota(this, m_orologioCessioni);
         clsStatistica motore;
         r = motore.Inizia(inizio, fine, dati, pilota);
     } // the reports are complete from here on

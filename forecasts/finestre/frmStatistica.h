@@ -8,6 +8,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class DatePicker;
 class NumberCell;
@@ -54,9 +55,10 @@ public:
     // How long a run works between two turns of the event loop, in milliseconds: short enough that the bar moves
     // and "Interrompi" answers within a frame of the screen.
     static constexpr int IntervalloCessioniMs = 10;
-    // The clock that measures it, in milliseconds: a monotonic one unless a test puts its own in its place, to
-    // know at which draws the turns come. An empty function puts the monotonic clock back.
-    static void setOrologioCessioni(std::function<qint64()> ms);
+    // The clock, in milliseconds, that measures it for this window's runs: each run takes the one set when it
+    // starts. An empty function, as at creation, is the monotonic clock; a test puts its own in its place, to know
+    // at which draws the turns come.
+    void setOrologioCessioni(std::function<qint64()> ms) { m_orologioCessioni = std::move(ms); }
 
     // The messages of the window, as shown.
     static QString MsgMaggiore();
@@ -95,4 +97,5 @@ private:
     bool m_Interrompi = false;
     bool m_inCorso = false;
     bool m_scaricataInCorsa = false; // unloaded while the run was under way: it goes once the run has returned
+    std::function<qint64()> m_orologioCessioni; // empty: the monotonic clock
 };

@@ -1,8 +1,10 @@
-// The font of the push button, the option button and the check box is the control's own: setting it marks "Font"
-// changed, also when a newly placed control takes the host's; a later change of the host's font is no setting.
+// The font of the push button, the option button, the check box and the group box is the control's own: setting it
+// marks "Font" changed, also when a newly placed control takes the host's; a later change of the host's font is no
+// setting. A font given through QWidget's own setter is a setting like any other.
 #include "platform/core/PropertyBag.h"
 #include "skin/xpcheckbox.h"
 #include "skin/xpcmdbutton.h"
+#include "skin/xpgroupbox.h"
 #include "skin/xpradiobutton.h"
 
 #include <QLabel>
@@ -13,9 +15,13 @@ namespace {
 
 struct Caso {
     const char* classe;
-    std::function<ControlloSkin*(QWidget*)> crea;
-    std::function<void(ControlloSkin*)> InitProperties;
-    std::function<void(ControlloSkin*, PropertyBag&)> WriteProperties;
+    std::function<QWidget*(QWidget*)> crea;
+    std::function<void(QWidget*)> InitProperties;
+    std::function<QFont(QWidget*)> Font;
+    std::function<void(QWidget*, const QFont&)> setFont;
+    std::function<void(QWidget*, PropertyBag&)> WriteProperties;
+    // Notes the name of every property the control marks changed.
+    std::function<void(QWidget*, QStringList&)> segui;
 };
 
 template <typename T> Caso caso(const char* classe) {
@@ -25,48 +31,109 @@ template <typename T> Caso caso(const char* classe) {
                 c->setObjectName(QStringLiteral("ctl"));
                 return c;
             },
-            [](ControlloSkin* c) { static_cast<T*>(c)->InitProperties(); },
-            [](ControlloSkin* c, PropertyBag& bag) { static_cast<T*>(c)->WriteProperties(bag); }};
+            [](QWidget* c) { static_cast<T*>(c)->InitProperties(); },
+            [](QWidget* c) { return static_cast<T*>(c)->Font(); },
+            [](QWidget* c, const QFont& f) { static_cast<T*>(c)->setFont(f); },
+            [](QWidget* c, PropertyBag& bag) { static_cast<T*>(c)->WriteProperties(bag); },
+            [](QWidget* c, QStringList& cambiate) {
+                QObject::connect(static_cast<T*>(c), &T::PropertyChanged,
+                                 [&cambiate](const QString& n) { cambiate << n; });
+            }};
+}
+
+QLabel* didascalia(QWidget* c) {
+    return c->findChild<QLabel*>(QStringLiteral("lbl"));
+}
+
+// The font the control stores.
+QFont fontScritto(const Caso& k, QWidget* c) {
+    PropertyBag bag;
+    k.WriteProperties(c, bag);
+    QFont scritto;
+    EXPECT_TRUE(scritto.fromString(bag.ReadProperty("Font").toString()));
+    return scritto;
+}
+
+// A font bigger, bold and italic: every attribute the host's font may pass on.
+QFont diverso(const QFont& f) {
+    QFont grande = f;
+    grande.setPointSize(20);
+    grande.setBold(true);
+    grande.setItalic(true);
+    return grande;
 }
 
 } // namespace
 
 TEST(FontControlliTest, SettingTheFontMarksItTheHostsFontChangingDoesNot) {
-    for (const Caso& k :
-         {caso<xpcmdbutton>("xpcmdbutton"), caso<xpradiobutton>("xpradiobutton"), caso<xpcheckbox>("xpcheckbox")}) {
+    for (const Caso& k : {caso<xpcmdbutton>("xpcmdbutton"), caso<xpradiobutton>("xpradiobutton"),
+                          caso<xpcheckbox>("xpcheckbox"), caso<xpgroupbox>("xpgroupbox")}) {
         SCOPED_TRACE(k.classe);
         QWidget host;
         QFont ambiente("DejaVu Sans");
         ambiente.setPointSizeF(8.25);
         host.setFont(ambiente);
-        ControlloSkin* c = k.crea(&host);
+        QWidget* c = k.crea(&host);
         QStringList cambiate;
-        QObject::connect(c, &ControlloSkin::PropertyChanged, [&](const QString& n) { cambiate << n; });
+        k.segui(c, cambiate);
         // A newly placed control takes the host's font through the property, which marks it.
         k.InitProperties(c);
         EXPECT_TRUE(cambiate.contains("Font")) << cambiate.join(',').toStdString();
-        EXPECT_EQ(c->Font(), ambiente);
+        EXPECT_EQ(k.Font(c), ambiente);
         cambiate.clear();
-        c->setFont(c->Font());
+        k.setFont(c, k.Font(c));
         EXPECT_EQ(cambiate, QStringList{"Font"}) << "setting it to the font it has marks it too";
 
         cambiate.clear();
-        const int larghezza = c->lbl()->width();
-        QFont grande = ambiente;
-        grande.setPointSize(20);
-        grande.setBold(true);
-        host.setFont(grande);
+        const int larghezza = didascalia(c)->width();
+        host.setFont(diverso(ambiente));
         EXPECT_TRUE(cambiate.isEmpty()) << cambiate.join(',').toStdString();
-        EXPECT_EQ(c->Font().family(), ambiente.family());
-        EXPECT_DOUBLE_EQ(c->Font().pointSizeF(), 8.25);
-        EXPECT_FALSE(c->Font().bold());
-        EXPECT_EQ(c->lbl()->width(), larghezza) << "the caption keeps the control's font";
+        EXPECT_EQ(k.Font(c).family(), ambiente.family());
+        EXPECT_DOUBLE_EQ(k.Font(c).pointSizeF(), 8.25);
+        EXPECT_FALSE(k.Font(c).bold());
+        EXPECT_FALSE(k.Font(c).italic());
+        EXPECT_FALSE(didascalia(c)->font().italic());
+        EXPECT_EQ(didascalia(c)->width(), larghezza) << "the caption keeps the control's font";
         // What is stored is the control's own font, which now differs from the host's.
-        PropertyBag bag;
-        k.WriteProperties(c, bag);
-        QFont scritto;
-        ASSERT_TRUE(scritto.fromString(bag.ReadProperty("Font").toString()));
+        const QFont scritto = fontScritto(k, c);
         EXPECT_DOUBLE_EQ(scritto.pointSizeF(), 8.25);
         EXPECT_FALSE(scritto.bold());
+        EXPECT_FALSE(scritto.italic());
+    }
+}
+
+// A caller that holds the control as a plain widget reaches QWidget's setter, not the control's: the font is a
+// setting all the same, marked, and wholly the control's own, so the host's font does not reach it afterwards.
+TEST(FontControlliTest, AFontSetThroughAPlainWidgetIsMarkedAndStaysTheControlsOwn) {
+    for (const Caso& k :
+         {caso<xpcmdbutton>("xpcmdbutton"), caso<xpradiobutton>("xpradiobutton"), caso<xpcheckbox>("xpcheckbox")}) {
+        SCOPED_TRACE(k.classe);
+        QWidget host;
+        QFont ambiente("DejaVu Sans");
+        ambiente.setPointSize(9);
+        host.setFont(ambiente);
+        QWidget* c = k.crea(&host);
+        k.InitProperties(c);
+        QStringList cambiate;
+        k.segui(c, cambiate);
+        const int larghezza = didascalia(c)->width();
+
+        QFont solaAltezza; // sets the size alone and leaves every other attribute to the parent
+        solaAltezza.setPointSize(14);
+        c->setFont(solaAltezza);
+        EXPECT_EQ(cambiate, QStringList{"Font"});
+        EXPECT_EQ(k.Font(c).pointSize(), 14);
+        EXPECT_EQ(k.Font(c).family(), ambiente.family());
+        EXPECT_GT(didascalia(c)->width(), larghezza) << "the caption takes it";
+
+        cambiate.clear();
+        host.setFont(diverso(ambiente));
+        EXPECT_TRUE(cambiate.isEmpty()) << cambiate.join(',').toStdString();
+        EXPECT_EQ(k.Font(c).pointSize(), 14);
+        EXPECT_FALSE(k.Font(c).bold());
+        EXPECT_FALSE(k.Font(c).italic());
+        const QFont scritto = fontScritto(k, c);
+        EXPECT_EQ(scritto.pointSize(), 14);
+        EXPECT_FALSE(scritto.italic());
     }
 }

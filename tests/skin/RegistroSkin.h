@@ -50,7 +50,7 @@ inline void mouseSkin(QWidget* w, QEvent::Type t, QPointF p, Qt::MouseButton b, 
 }
 
 // Checks that every signal of a control's event table exists, under the index given.
-inline QStringList eventiMancanti(const ControlloSkin* c) {
+template <typename Controllo> QStringList eventiMancanti(const Controllo* c) {
     QStringList mancanti;
     for (const VoceEvento& v : c->tabellaEventi()) {
         bool trovato = false;
@@ -62,6 +62,14 @@ inline QStringList eventiMancanti(const ControlloSkin* c) {
             mancanti << QString::fromLatin1(v.evento);
     }
     return mancanti;
+}
+
+// A control's event table as "index event" lines, in its order.
+template <typename Controllo> QStringList indiciEventi(const Controllo* c) {
+    QStringList indici;
+    for (const VoceEvento& v : c->tabellaEventi())
+        indici << QStringLiteral("%1 %2").arg(v.indice).arg(QLatin1String(v.evento));
+    return indici;
 }
 
 // How many different pictures the first `quante` cells of a strip hold.

@@ -8,6 +8,7 @@
 #include "tests/support/StampaQt.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -145,6 +146,36 @@ TEST_F(xp_canvasPuntatoreX11Test, TheTitleDragsTheWindowOnlyWhileTheButtonIsHeld
         premi(1);
         rilascia(1);
         EXPECT_EQ(dopoUnPo(), prima);
+    }
+}
+
+// The icon and the caption's shadow handle no mouse event: a drag that starts on them leaves the window in place,
+// and a double click on them leaves it in its normal state.
+TEST_F(xp_canvasPuntatoreX11Test, TheIconAndTheShadowHandleNoMouseEvent) {
+    xp_canvas* c = ospite->canvas;
+    // The shadow's corner that the caption over it leaves free.
+    QLabel* ombra = c->lblshadow();
+    const QPoint angolo(ombra->width() - 1, ombra->height() - 1);
+    ASSERT_FALSE(c->lblcaption()->geometry().contains(ombra->mapToParent(angolo)));
+    const QPoint angoloOmbra = ombra->mapTo(ospite.get(), angolo);
+    const struct {
+        const char* dove;
+        QPoint punto; // in the window's pixels
+    } casi[] = {{"imgicon", c->imgicon()->mapTo(ospite.get(), QPoint(8, 8))}, {"lblshadow", angoloOmbra}};
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.dove);
+        vai(k.punto);
+        premi(1);
+        vai(k.punto + QPoint(60, 60));
+        rilascia(1);
+        EXPECT_EQ(dopoUnPo(), prima) << "a drag from there moves nothing";
+        vai(k.punto);
+        for (int volte = 0; volte < 2; ++volte) {
+            premi(1);
+            rilascia(1);
+        }
+        EXPECT_EQ(dopoUnPo(), prima) << "a double click there maximizes nothing";
+        EXPECT_EQ(xp_canvas::WindowState(ospite.get()), 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "skin/xp_canvas.h"
 #include "platform/core/PropertyBag.h"
 #include "tests/skin/OspiteCanvas.h"
+#include "tests/skin/RegistroSkin.h"
 #include "tests/support/StampaQt.h"
 
 #include <QAccessible>
@@ -326,6 +327,79 @@ TEST(xp_canvasProprietaTest, DefaultsAreNotStoredAndChangedValuesComeBack) {
     EXPECT_EQ(immagine(copia->Icon()), immagine(xp_canvas::iconaPredefinita()));
 }
 
+// "No picture" is no default: it is stored, and a skin that reads it shows no picture either; an icon never set is
+// not stored and reads back as the default one.
+TEST(xp_canvasProprietaTest, NoPictureIsStoredAndReadBackAsNoPicture) {
+    QWidget ospite;
+    auto* nuovo = new xp_canvas(&ospite);
+    nuovo->setObjectName("xp_canvas1");
+    nuovo->InitProperties();
+    nuovo->setIcon(QPixmap());
+    EXPECT_TRUE(nuovo->Icon().isNull());
+    PropertyBag bag;
+    nuovo->WriteProperties(bag);
+    EXPECT_EQ(bag.keys(), QStringList{"Icon"});
+
+    bool ok = false;
+    const PropertyBag riletta = PropertyBag::fromJson(bag.toJson(), &ok);
+    ASSERT_TRUE(ok);
+    auto* copia = new xp_canvas(&ospite);
+    copia->setObjectName("xp_canvas1");
+    copia->ReadProperties(riletta);
+    EXPECT_TRUE(copia->Icon().isNull());
+    EXPECT_TRUE(copia->imgicon()->pixmap().isNull()) << "the title shows no picture";
+    PropertyBag ancora;
+    copia->WriteProperties(ancora);
+    EXPECT_EQ(ancora, bag);
+
+    // Set to a picture again, the default one included, it is stored as before.
+    copia->setIcon(xp_canvas::iconaPredefinita());
+    PropertyBag predefinita;
+    copia->WriteProperties(predefinita);
+    EXPECT_TRUE(predefinita.isEmpty()) << predefinita.toJson().toStdString();
+}
+
+// The dispatch interface: the three properties and the two methods by their identities, the nine events under the
+// indexes a host receives them by.
+TEST_F(xp_canvasTest, PropertiesAndMethodsByIdentityAndEventsByIndex) {
+    QSignalSpy ridisposto(c, &xp_canvas::Resize);
+    EXPECT_TRUE(c->LetDispId(-518, QStringLiteral("Previsioni")));
+    EXPECT_EQ(ospite->windowTitle(), QStringLiteral("Previsioni"));
+    EXPECT_EQ(c->GetDispId(-518), QVariant(QStringLiteral("Previsioni")));
+    QPixmap rossa(16, 16);
+    rossa.fill(Qt::red);
+    EXPECT_TRUE(c->LetDispId(0x68030001, rossa));
+    EXPECT_EQ(immagine(c->Icon()), immagine(rossa));
+    EXPECT_EQ(immagine(c->GetDispId(0x68030001).value<QPixmap>()), immagine(rossa));
+    EXPECT_TRUE(c->LetDispId(0x68030000, true));
+    EXPECT_TRUE(c->Fixed_Single());
+    EXPECT_EQ(c->GetDispId(0x68030000), QVariant(true));
+    EXPECT_FALSE(c->LetDispId(0x68030000, QStringLiteral("yes"))) << "a value of another kind is refused";
+    EXPECT_TRUE(c->Fixed_Single());
+    EXPECT_FALSE(c->LetDispId(0x68030002, 1));
+    EXPECT_FALSE(c->GetDispId(-512).isValid()) << "the skin has no Font";
+
+    // SetFocus lays out once more; make_trans shapes the window it is given.
+    ridisposto.clear();
+    c->load_inactive();
+    EXPECT_TRUE(c->CallDispId(0x60030024));
+    EXPECT_EQ(ridisposto.count(), 1);
+    EXPECT_EQ(immagine(c->pezzo(Titolo)), immagine(xp_canvas::pezzo(Attiva, Titolo)));
+    EXPECT_FALSE(c->CallDispId(0x60030024, {1})) << "SetFocus takes no argument";
+    ASSERT_TRUE(ospite->mask().isEmpty());
+    EXPECT_FALSE(c->CallDispId(0x60030022, {QStringLiteral("finestra")}));
+    EXPECT_FALSE(c->CallDispId(0x60030022));
+    EXPECT_TRUE(ospite->mask().isEmpty()) << "a call refused calls nothing";
+    EXPECT_TRUE(c->CallDispId(0x60030022, {QVariant::fromValue(static_cast<QObject*>(ospite.get()))}));
+    EXPECT_FALSE(ospite->mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(ospite->mask().contains(QPoint(0, 5)));
+    EXPECT_FALSE(c->CallDispId(0x60030023));
+
+    EXPECT_TRUE(eventiMancanti(c).isEmpty()) << eventiMancanti(c).join(',').toStdString();
+    EXPECT_EQ(indiciEventi(c), (QStringList{"9 Click", "10 DblClick", "11 Resize", "12 KeyDown", "13 KeyPress",
+                                            "14 KeyUp", "15 MouseDown", "16 MouseMove", "17 MouseUp"}));
+}
+
 TEST_F(xp_canvasTest, OnlyTheSurfaceRaisesMouseEventsClickAndDblClick) {
     QStringList eventi;
     QObject::connect(c, &xp_canvas::MouseDown, [&](qint16 b, qint16, float x, float y) {
@@ -522,6 +596,27 @@ TEST_F(xp_canvasMouseTest, TheTitleDragsANormalHostOnly) {
     const QRect massimo = ospite->geometry();
     trascina(c->pictop(), su(c->pictop()), su(c->pictop()) + QPoint(30, 30));
     EXPECT_EQ(ospite->geometry(), massimo);
+}
+
+// The icon and the caption's shadow handle no mouse event: a drag or a double click that starts on them does
+// nothing, neither moving nor maximizing the host, nor reaching it as an event of the skin.
+TEST_F(xp_canvasMouseTest, TheIconAndTheShadowHandleNoMouseEvent) {
+    QSignalSpy premuto(c, &xp_canvas::MouseDown), doppio(c, &xp_canvas::DblClick);
+    const QRect g = ospite->geometry();
+    // The shadow's corner that the caption over it leaves free.
+    const QPoint ombra(c->lblshadow()->width() - 1, c->lblshadow()->height() - 1);
+    ASSERT_FALSE(c->lblcaption()->geometry().contains(c->lblshadow()->mapToParent(ombra)));
+    for (auto [w, punto] : {std::pair<QWidget*, QPoint>{c->imgicon(), QPoint(8, 8)}, {c->lblshadow(), ombra}}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        const QPoint da = w->mapToGlobal(punto);
+        trascina(w, da, da + QPoint(60, 60));
+        EXPECT_EQ(ospite->geometry(), g);
+        doppioClic(w, punto);
+        QTest::qWait(20);
+        EXPECT_EQ(xp_canvas::WindowState(ospite.get()), 0);
+        EXPECT_EQ(ospite->geometry(), g);
+    }
+    EXPECT_EQ(premuto.count() + doppio.count(), 0);
 }
 
 // Any button drags, and only while it is held: its release ends the drag, and so does a move that finds it up

@@ -2,6 +2,7 @@
 #include "skin/xpgroupbox.h"
 #include "platform/core/PropertyBag.h"
 #include "platform/finestre/Fonts.h"
+#include "tests/skin/RegistroSkin.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -320,4 +321,31 @@ TEST_F(xpgroupboxTest, AccessibleAsAGroupNamedAfterItsCaption) {
     ASSERT_NE(acc, nullptr);
     EXPECT_EQ(acc->role(), QAccessible::Grouping);
     EXPECT_EQ(acc->text(QAccessible::Name), QStringLiteral("Conteggi"));
+}
+
+// The dispatch interface: the caption and the back colour by their own identities, Enabled and Font by the
+// standard ones, the five events under the indexes a host receives them by.
+TEST_F(xpgroupboxTest, PropertiesByIdentityAndEventsByIndex) {
+    EXPECT_TRUE(box->LetDispId(0x68030000, QStringLiteral("Conteggi")));
+    EXPECT_EQ(box->Caption(), QStringLiteral("Conteggi"));
+    EXPECT_EQ(box->GetDispId(0x68030000), QVariant(QStringLiteral("Conteggi")));
+    EXPECT_FALSE(box->LetDispId(-518, QStringLiteral("Altro"))) << "the standard Caption identity is not the box's";
+    EXPECT_TRUE(box->LetDispId(0x68030001, 0x8000000F));
+    EXPECT_EQ(box->BackColor(), 0x8000000Fu);
+    EXPECT_EQ(box->GetDispId(0x68030001).toLongLong(), 0x8000000F);
+    EXPECT_FALSE(box->LetDispId(0x68030001, QStringLiteral("red"))) << "a value of another kind is refused";
+    EXPECT_EQ(box->BackColor(), 0x8000000Fu);
+    EXPECT_FALSE(box->LetDispId(-501, 0)) << "nor is the standard BackColor identity";
+    EXPECT_TRUE(box->LetDispId(-514, false));
+    EXPECT_FALSE(box->Enabled());
+    EXPECT_EQ(caption()->palette().color(QPalette::WindowText), QColor(161, 161, 146));
+    QFont f = box->Font();
+    f.setItalic(true);
+    EXPECT_TRUE(box->LetDispId(-512, f));
+    EXPECT_TRUE(caption()->font().italic());
+    EXPECT_EQ(box->GetDispId(-512).value<QFont>(), f);
+    EXPECT_FALSE(box->GetDispId(0x68030002).isValid());
+
+    EXPECT_TRUE(eventiMancanti(box).isEmpty()) << eventiMancanti(box).join(',').toStdString();
+    EXPECT_EQ(indiciEventi(box), (QStringList{"9 Click", "10 DblClick", "11 MouseDown", "12 MouseMove", "13 MouseUp"}));
 }

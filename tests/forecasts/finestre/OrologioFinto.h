@@ -2,16 +2,11 @@
 // the turns come.
 #pragma once
 
-#include "forecasts/finestre/frmStatistica.h"
+#include <QtGlobal>
+#include <functional>
 
-class OrologioFinto {
-public:
-    // Each reading `passo` milliseconds after the one before; with frmStatistica::IntervalloCessioniMs the events
-    // get their turn after every draw.
-    explicit OrologioFinto(qint64 passo) {
-        frmStatistica::setOrologioCessioni([t = qint64(0), passo]() mutable { return t += passo; });
-    }
-    ~OrologioFinto() { frmStatistica::setOrologioCessioni({}); }
-    OrologioFinto(const OrologioFinto&) = delete;
-    OrologioFinto& operator=(const OrologioFinto&) = delete;
-};
+// Each reading `passo` milliseconds after the one before; with frmStatistica::IntervalloCessioniMs the events get
+// their turn after every draw. Given to a window with frmStatistica::setOrologioCessioni.
+inline std::function<qint64()> orologioFinto(qint64 passo) {
+    return [t = qint64(0), passo]() mutable { return t += passo; };
+}

@@ -311,7 +311,7 @@ TEST_F(TastieraPrevisioniTest, StatisticsRunStoppedRestartedAndViewedByKeys) {
     ASSERT_EQ(nomeFuoco(), QStringLiteral("txtestr_0")) << "one Tab leaves the picker";
     EXPECT_EQ(c<QLineEdit>(w, "txtestr_1")->text(), QStringLiteral("15001")) << "leaving it for a field does";
     // The run below is stopped between two given draws: the events get their turn after every draw.
-    const OrologioFinto orologio(frmStatistica::IntervalloCessioniMs);
+    w->setOrologioCessioni(orologioFinto(frmStatistica::IntervalloCessioniMs));
     tasto(Qt::Key_A, Qt::ControlModifier);
     digita("1");
     tasto(Qt::Key_Tab);

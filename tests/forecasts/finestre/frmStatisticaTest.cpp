@@ -50,10 +50,9 @@ protected:
         QDir().mkpath(percorso("Metodi"));
         StampaSeam::suPdf(QString());
         // The tests act between two given draws of a run: the events get their turn after every draw.
-        orologio.emplace(frmStatistica::IntervalloCessioniMs);
+        passoOrologio = frmStatistica::IntervalloCessioniMs;
     }
     void TearDown() override {
-        orologio.reset();
         StampaSeam::suPdf(QString());
         ConCornice::TearDown();
     }
@@ -63,6 +62,8 @@ protected:
         frame->findChild<QAction*>("mnu1metodo1")->trigger();
         w = frame->figlio<frmStatistica>();
         ASSERT_NE(w, nullptr);
+        if (passoOrologio)
+            w->setOrologioCessioni(orologioFinto(*passoOrologio));
         QCoreApplication::processEvents();
     }
     xpcmdbutton* pulsante(const char* nome) const { return w->findChild<xpcmdbutton*>(nome); }
@@ -100,8 +101,25 @@ protected:
         t->start();
     }
 
+    // Runs the range as elabora does: how many turns the events got during the run, and in how long.
+    struct Turni {
+        int turni;
+        qint64 ms;
+    };
+    Turni turniDellaCorsa(const QString& inizio, const QString& fine) {
+        int turni = 0;
+        QTimer turno;
+        turno.setInterval(0);
+        QObject::connect(&turno, &QTimer::timeout, [&] { turni += w->inCorso() ? 1 : 0; });
+        turno.start();
+        QElapsedTimer durata;
+        durata.start();
+        elabora(inizio, fine);
+        return {turni, durata.elapsed()};
+    }
+
     QPointer<frmStatistica> w;
-    std::optional<OrologioFinto> orologio;
+    std::optional<qint64> passoOrologio; // the step of the clock apri gives the window; none: the real clock
 };
 
 TEST_F(frmStatisticaTest, LoadSetsTheRangeThePickersAndTheStartStates) {
@@ -371,7 +389,7 @@ TEST_F(frmStatisticaTest, OnlyAPickerWhoseDateTheUserChangedWritesItsIndex) {
 // the clock moves on a millisecond at each reading. At each turn the bar shows the draws done, and "Interrompi"
 // clicked at a turn stops the run before its next draw.
 TEST_F(frmStatisticaTest, TheEventsGetATurnWhenTheIntervalHasPassed) {
-    orologio.emplace(1);
+    passoOrologio = 1;
     dieciMetodi();
     apri();
     for (const bool ferma : {false, true}) {
@@ -410,21 +428,29 @@ TEST_F(frmStatisticaTest, TheEventsGetATurnWhenTheIntervalHasPassed) {
 // On the real clock a run over the whole archive gives the events at most one turn per interval, far fewer than
 // its 15000 draws.
 TEST_F(frmStatisticaTest, OnTheRealClockTheTurnsFollowTheTimeNotTheDraws) {
-    orologio.reset();
+    passoOrologio.reset();
     archivio = archivioProva(15000);
     dieciMetodi();
     apri();
-    int turni = 0;
-    QTimer turno;
-    turno.setInterval(0);
-    QObject::connect(&turno, &QTimer::timeout, [&] { turni += w->inCorso() ? 1 : 0; });
-    turno.start();
-    QElapsedTimer durata;
-    durata.start();
-    elabora("1", "15000");
-    const qint64 ms = durata.elapsed();
-    EXPECT_LE(turni, ms / frmStatistica::IntervalloCessioniMs + 1) << "in " << ms << " ms";
+    const Turni t = turniDellaCorsa("1", "15000");
+    EXPECT_LE(t.turni, t.ms / frmStatistica::IntervalloCessioniMs + 1) << "in " << t.ms << " ms";
     EXPECT_EQ(prgbar().leggi("Value").toInt(), 15000);
+    EXPECT_TRUE(leggi("Stat.txt").contains("Previsioni Giocabili: 10\r\n"));
+}
+
+// A clock given to a window is that window's: once it has closed, the next window the frame opens runs on the real
+// clock, however many turns the clock of the closed one would have given.
+TEST_F(frmStatisticaTest, AClockGivenToAWindowGoesWithIt) {
+    dieciMetodi();
+    apri(); // with a clock that gives a turn after every draw
+    clic("btnCancella");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(w.isNull());
+    frame->findChild<QAction*>("mnu1metodo1")->trigger();
+    w = frame->figlio<frmStatistica>();
+    ASSERT_NE(w, nullptr);
+    const Turni t = turniDellaCorsa("1", "1000");
+    EXPECT_LE(t.turni, t.ms / frmStatistica::IntervalloCessioniMs + 1) << "in " << t.ms << " ms";
     EXPECT_TRUE(leggi("Stat.txt").contains("Previsioni Giocabili: 10\r\n"));
 }
 
