@@ -69,6 +69,18 @@ QString nonUnFile(const QString& nome, bool cartella) {
 
 enum class Lettura { Letto, Mancante, NonFile, Cartella, Errore };
 
+#ifdef Q_OS_UNIX
+// A file that the system does not find: truly missing, or a symbolic link that leads to nothing. Such a link is a
+// method out of reach, not an empty one: reading it as empty would show no forecasts, and a write through it fails.
+Lettura mancante(const FileDelMetodo& f, QString& motivo) {
+    if (const auto rotto = motivoCollegamentoRotto(f.disco)) {
+        motivo = *rotto;
+        return Lettura::Errore;
+    }
+    return Lettura::Mancante;
+}
+#endif
+
 // Reads up to n bytes from the start of a file, which must be an ordinary file (a link to one is followed): a
 // FIFO would block the program until someone writes into it, and a device may do anything when opened. A check
 // reads every method file afresh, so on Unix this goes straight to the system: QFile's own checks cost several
@@ -79,7 +91,7 @@ Lettura leggiInizio(const FileDelMetodo& f, char* dati, qint64 n, QString& motiv
     if (::stat(f.disco.constData(), &st) != 0) {
         const int errore = errno;
         motivo = motivoErrno(errore);
-        return errore == ENOENT ? Lettura::Mancante : Lettura::Errore;
+        return errore == ENOENT ? mancante(f, motivo) : Lettura::Errore;
     }
     if (!S_ISREG(st.st_mode))
         return S_ISDIR(st.st_mode) ? Lettura::Cartella : Lettura::NonFile;
@@ -88,7 +100,7 @@ Lettura leggiInizio(const FileDelMetodo& f, char* dati, qint64 n, QString& motiv
     if (fd < 0) {
         const int errore = errno;
         motivo = motivoErrno(errore);
-        return errore == ENOENT ? Lettura::Mancante : Lettura::Errore;
+        return errore == ENOENT ? mancante(f, motivo) : Lettura::Errore;
     }
     Lettura esito = Lettura::Letto;
     if (::fstat(fd, &st) != 0) {
@@ -134,6 +146,25 @@ Lettura leggiInizio(const FileDelMetodo& f, char* dati, qint64 n, QString& motiv
 #endif
 }
 
+enum class Confronto { Uguale, Cambiato, Illeggibile };
+
+// Whether the method's file, read afresh and never created, still holds `atteso`: a file gone, something else in
+// its place or other bytes are a change. A file that cannot be read gives no answer either way; motivo says why.
+Confronto confronta(const FileDelMetodo& f, const RecordMetodo& atteso, QString& motivo) {
+    RecordMetodo ora;
+    switch (leggiInizio(f, ora.dati(), RecordMetodo::Dimensione, motivo)) {
+    case Lettura::Letto:
+        return ora == atteso ? Confronto::Uguale : Confronto::Cambiato;
+    case Lettura::Errore:
+        return Confronto::Illeggibile;
+    case Lettura::Mancante:
+    case Lettura::NonFile:
+    case Lettura::Cartella:
+        break;
+    }
+    return Confronto::Cambiato;
+}
+
 // A name as the folder holds it: UTF-8, or else Latin-1, the encoding of names brought from older systems.
 QString nomeDaDisco(const QByteArray& grezzo, bool* latin1 = nullptr) {
     const bool utf8 = grezzo.isValidUtf8();
@@ -174,9 +205,11 @@ Esito<std::vector<std::pair<QString, bool>>> fileOrdinari(const QString& cartell
         bool ordinario = e->d_type == DT_REG;
         if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
             struct stat st;
-            // What cannot be looked at is listed all the same, so that reading it says why; only a link to
-            // nothing is left out, as there is no file behind it.
-            ordinario = ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0 ? S_ISREG(st.st_mode) : errno != ENOENT;
+            // What cannot be looked at is listed all the same, a link to nothing included, so that reading it says
+            // why; only an entry gone meanwhile is left out.
+            ordinario = ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0
+                            ? S_ISREG(st.st_mode)
+                            : errno != ENOENT || ::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0;
         }
         if (!ordinario)
             continue;
@@ -267,9 +300,12 @@ Esito<bool> EsisteMetodo(const QString& nome) {
 #ifdef Q_OS_UNIX
     struct stat st;
     if (::stat(f.disco.constData(), &st) != 0) {
+        const int errore = errno;
         // A folder Metodi that cannot be searched is told when the method is read; here it has no file.
-        if (errno != ENOENT && errno != ENOTDIR)
-            return Fallimento{QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, motivoErrno(errno))};
+        if (errore != ENOENT && errore != ENOTDIR)
+            return Fallimento{QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, motivoErrno(errore))};
+        if (const auto rotto = motivoCollegamentoRotto(f.disco))
+            return Fallimento{QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, *rotto)};
         return false;
     }
     if (S_ISREG(st.st_mode))
@@ -351,13 +387,29 @@ Esito<RecordMetodo> LeggiMetodo(const QString& nome, const QString& cartella) {
     return esito;
 }
 
-Esito<void> ScriviMetodo(const QString& nome, const RecordMetodo& record) {
+Esito<void> ScriviMetodo(const QString& nome, const RecordMetodo& record, const RecordMetodo* letto) {
     const FileDelMetodo f = fileDelMetodo(nome, CartellaMetodi());
     if (f.path.isEmpty())
         return Fallimento{ControllaNomeMetodo(nome).errore()};
+    // Compared as late as can be: with the new file complete, just before it takes the old one's place.
+    const auto ancoraUguale = [&]() -> Esito<void> {
+        QString motivo;
+        switch (confronta(f, *letto, motivo)) {
+        case Confronto::Uguale:
+            return {};
+        case Confronto::Illeggibile:
+            return Fallimento{motivo};
+        case Confronto::Cambiato:
+            break;
+        }
+        return Fallimento{QStringLiteral("un altro programma lo ha cambiato nel frattempo")};
+    };
     // Raised even when the write fails: a run then only reads the methods again.
     ++versioneMetodi;
-    const Esito<void> scritto = scriviFileIntero(f.path, record.bytes());
+    const Esito<void> scritto = scriviFileIntero(f.path, record.bytes(), CodaFile::Scarta,
+                                                 letto ? std::function<Esito<void>()>(ancoraUguale) : nullptr);
+    if (!scritto.ok())
+        return Fallimento{QStringLiteral("Impossibile scrivere il metodo %1: %2").arg(nome, scritto.errore())};
 #ifdef Q_OS_UNIX
     // A file with a Latin-1 name keeps it: the record is written whole under the UTF-8 name, which is free (or the
     // Latin-1 one would not have been chosen), and then takes the old file's place in one rename.
@@ -368,6 +420,12 @@ Esito<void> ScriviMetodo(const QString& nome, const RecordMetodo& record) {
     }
 #endif
     return scritto;
+}
+
+bool MetodoCambiato(const QString& nome, const RecordMetodo& mostrato) {
+    const FileDelMetodo f = fileDelMetodo(nome, CartellaMetodi());
+    QString motivo;
+    return !f.path.isEmpty() && confronta(f, mostrato, motivo) == Confronto::Cambiato;
 }
 
 quint64 VersioneMetodi() {

@@ -27,28 +27,35 @@ Esito<void> ControllaNomeMetodo(const QString& nome);
 // pass ControllaNomeMetodo.
 QString FileMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
 // Whether the method has its file (an ordinary file, possibly empty, or a link to one). When the name is not valid,
-// something else stands in its place (a folder, a FIFO, a device) or its place cannot be looked at, it fails with
-// the message; when there is simply no file, the answer is false.
+// something else stands in its place (a folder, a FIFO, a device, a link that leads nowhere) or its place cannot be
+// looked at, it fails with the message; when there is simply no file, the answer is false.
 Esito<bool> EsisteMetodo(const QString& nome);
 
 // The method list of a run. tutti: every ordinary file of Metodi whose name contains ".dat", named by the text
 // before the first ".dat", in code-point order of the names; a name that is not UTF-8 is taken as Latin-1 (and its
 // method is read by that name), unless the same name in UTF-8 is there too; a file whose name gives no valid method
 // name (".dat", "..dat") is no method. An entry whose kind cannot be learned (a link that loops, a place that may not
-// be searched) is listed, so that reading it tells why; a link to nothing is not. No folder Metodi gives no methods;
-// a folder that cannot be read fails, naming it. Otherwise the single name typed or chosen, unchanged, which must
-// pass ControllaNomeMetodo.
+// be searched) or that leads nowhere (a link to nothing) is listed, so that reading it tells why. No folder Metodi
+// gives no methods; a folder that cannot be read fails, naming it. Otherwise the single name typed or chosen,
+// unchanged, which must pass ControllaNomeMetodo.
 Esito<QStringList> ElencaMetodi(bool tutti, const QString& testoCombo, const QString& cartella = CartellaMetodi());
 
 // Reads a method whole. A method without a file reads as empty and leaves an empty file of its name behind;
 // a short file reads zero-padded; bytes beyond 12600 are ignored. Fails when the file cannot be read or created,
-// when it is not an ordinary file (a FIFO is refused without waiting on it), or the name is not a plain file name.
+// when it is not an ordinary file (a FIFO is refused without waiting on it), when it is a symbolic link that leads
+// nowhere (no missing method: nothing is created through it), or the name is not a plain file name.
 // A run that reads many methods passes the folder it got once from CartellaMetodi().
 Esito<RecordMetodo> LeggiMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
 
 // Replaces the method's file by the record's 12600 bytes in one atomic write; a file listed under a Latin-1 name
-// keeps that name.
-Esito<void> ScriviMetodo(const QString& nome, const RecordMetodo& record);
+// keeps that name. With `letto`, what the writer read of the file, the file is replaced only while it still holds
+// that, checked just before the new file takes its place: another program's change made meanwhile (a forecast
+// added, deleted or moved) is never written over. The failure is the whole message: "Impossibile scrivere il
+// metodo …: " and the reason ("il disco è pieno", "un altro programma lo ha cambiato nel frattempo" ...).
+Esito<void> ScriviMetodo(const QString& nome, const RecordMetodo& record, const RecordMetodo* letto = nullptr);
+// Whether the method's file no longer holds `mostrato`, what a window read of it and shows: its bytes differ, the
+// file is gone or something else stands in its place. False when the file cannot be read, or the name is not valid.
+bool MetodoCambiato(const QString& nome, const RecordMetodo& mostrato);
 
 // Rises with every write of a method file, so that a run keeping methods in memory knows when to read them again.
 quint64 VersioneMetodi();

@@ -15,6 +15,12 @@ std::optional<int> slotDelMetodo(const QString& metodo, const QString& metodoEle
     return slot;
 }
 
+// The method read now is not what the window listed: the window's choice would land on another forecast.
+QString cambiato(const QString& metodo, const char* fatto) {
+    return QStringLiteral("Il metodo %1 è cambiato dopo che questa finestra lo ha letto: la previsione non è stata %2.")
+        .arg(metodo, QLatin1String(fatto));
+}
+
 } // namespace
 
 EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r, QString* motivo) {
@@ -41,12 +47,15 @@ EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r, QString* motivo)
     if (!letto.ok())
         return errore(letto.errore());
     RecordMetodo& record = letto.valore();
+    const RecordMetodo prima = record;
 
     int slot = 0;
     if (r.modifica) {
         const auto scelto = slotDelMetodo(r.metodo, r.metodoElencato, r.slot);
-        if (!scelto)
+        if (!scelto || !r.elencato)
             return E::Errore;
+        if (record != *r.elencato)
+            return errore(cambiato(r.metodo, "salvata"));
         slot = *scelto;
     } else {
         slot = ContaPrevisioni(record) + 1;
@@ -71,25 +80,27 @@ EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r, QString* motivo)
     const Esito<void> codifica = CodificaPrevisione(record, slot, a.previsione);
     if (!codifica.ok())
         return errore(codifica.errore());
-    return ScriviMetodo(r.metodo, record).ok() ? E::Salvata : E::Errore;
+    const Esito<void> scritto = ScriviMetodo(r.metodo, record, &prima);
+    return scritto.ok() ? E::Salvata : errore(scritto.errore());
 }
 
-Esito<void> EliminaPrevisione(const QString& metodo, const QString& metodoElencato, std::optional<int> slot) {
+Esito<void> EliminaPrevisione(const QString& metodo, const QString& metodoElencato, std::optional<int> slot,
+                              const std::optional<RecordMetodo>& elencato) {
     const auto scelto = slotDelMetodo(metodo, metodoElencato, slot);
-    if (!scelto)
+    if (!scelto || !elencato)
         return Fallimento{};
     // A file gone since the list was built is not recreated by reading it.
     const Esito<bool> esiste = EsisteMetodo(metodo);
     if (!esiste.ok())
         return Fallimento{esiste.errore()};
     if (!esiste.valore())
-        return Fallimento{};
+        return Fallimento{cambiato(metodo, "eliminata")};
     Esito<RecordMetodo> letto = LeggiMetodo(metodo);
     if (!letto.ok())
         return Fallimento{letto.errore()};
     RecordMetodo& record = letto.valore();
+    if (record != *elencato)
+        return Fallimento{cambiato(metodo, "eliminata")};
     record.elimina(*scelto);
-    if (!ScriviMetodo(metodo, record).ok())
-        return Fallimento{};
-    return {};
+    return ScriviMetodo(metodo, record, &*elencato);
 }

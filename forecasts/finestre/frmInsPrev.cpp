@@ -35,6 +35,12 @@ const QString MsgNessunaPrevisione = QStringLiteral("Nessuna previsione selezion
 const QString DomandaElimina = QStringLiteral("Sicuro di eliminare la previsione?");
 const QString MsgEliminata = QStringLiteral("Previsione Eliminata!");
 const QString MsgErroreEliminazione = QStringLiteral("Errore nell'eliminaizione della previsione!");
+const QString MsgRiletto = QStringLiteral("\nLa finestra mostra ora il metodo com'è adesso.");
+
+// The window's own message, then the reason when there is one.
+QString conMotivo(const QString& testo, const QString& motivo) {
+    return motivo.isEmpty() ? testo : testo + QLatin1Char('\n') + motivo;
+}
 
 Messaggio messaggioSalvataggio(EsitoSalvataggio e) {
     using E = EsitoSalvataggio;
@@ -211,32 +217,44 @@ void frmInsPrev::VScroll1_Change() {
 void frmInsPrev::cmbMetodo_Click() {
     if (!m_modifica)
         return;
+    if (const auto messaggio = elenca(cmbMetodo->currentText()))
+        MsgBox(messaggio->first, messaggio->second, Attenzione, this);
+}
+
+std::optional<std::pair<QString, int>> frmInsPrev::elenca(QString metodo) {
     cmbPrevisione->clear();
     cmbPrevisione->clearEditText();
     m_metodoElencato.clear();
-    const QString metodo = cmbMetodo->currentText();
+    m_elencato.reset();
     const Esito<bool> esiste = EsisteMetodo(metodo);
-    if (!esiste.ok()) {
-        MsgBox(esiste.errore(), vb::vbExclamation, Attenzione, this);
-        return;
-    }
-    if (!esiste.valore()) {
-        MsgBox(MsgFileMancante, vb::vbOKOnly, Attenzione, this);
-        return;
-    }
-    const Esito<RecordMetodo> letto = LeggiMetodo(metodo);
-    if (!letto.ok()) {
-        MsgBox(letto.errore(), vb::vbExclamation, Attenzione, this);
-        return;
-    }
+    if (!esiste.ok())
+        return std::pair{esiste.errore(), int(vb::vbExclamation)};
+    if (!esiste.valore())
+        return std::pair{MsgFileMancante, int(vb::vbOKOnly)};
+    Esito<RecordMetodo> letto = LeggiMetodo(metodo);
+    if (!letto.ok())
+        return std::pair{letto.errore(), int(vb::vbExclamation)};
     for (int k = 1; k <= ContaPrevisioni(letto.valore()); ++k)
         cmbPrevisione->addItem(VocePrevisione(letto.valore(), k), k);
     cmbPrevisione->setCurrentIndex(-1);
     m_metodoElencato = metodo;
+    // What a save or a delete will find in the file, or refuse to write over.
+    m_elencato = std::move(letto).valore();
     txtRuote->clear();
     txtAmbate->clear();
     txtAmbi->clear();
     txtSup->clear();
+    return std::nullopt;
+}
+
+void frmInsPrev::rifiutato(const QString& messaggio, int stile) {
+    const bool cambiato = m_elencato && MetodoCambiato(m_metodoElencato, *m_elencato);
+    MsgBox(cambiato ? messaggio + MsgRiletto : messaggio, stile, Attenzione, this);
+    if (!cambiato)
+        return;
+    // The list is made again from the file as it is now; a method that can no longer be listed is left empty, and
+    // the message above has said why it changed.
+    (void)elenca(m_metodoElencato);
 }
 
 void frmInsPrev::cmbPrevisione_Click() {
@@ -269,6 +287,7 @@ void frmInsPrev::btnElabora_Click() {
     r.modifica = m_modifica;
     r.metodo = cmbMetodo->currentText();
     r.metodoElencato = m_metodoElencato;
+    r.elencato = m_elencato;
     r.slot = slotScelto();
     r.lblnestr = lblnestr->text();
     r.lbldataestr = lbldataestr();
@@ -277,7 +296,12 @@ void frmInsPrev::btnElabora_Click() {
     const EsitoSalvataggio esito = SalvaPrevisione(r, &motivo);
     if (esito != EsitoSalvataggio::Salvata) {
         const Messaggio m = messaggioSalvataggio(esito);
-        MsgBox(motivo.isEmpty() ? m.testo : m.testo + QLatin1Char('\n') + motivo, m.stile, Attenzione, this);
+        // Only a save that went as far as the method's file can have found it changed; the checks of the fields
+        // before it leave the window as it is.
+        if (esito == EsitoSalvataggio::Errore || esito == EsitoSalvataggio::FileMancante)
+            rifiutato(conMotivo(m.testo, motivo), m.stile);
+        else
+            MsgBox(m.testo, m.stile, Attenzione, this);
         return;
     }
     MsgBox(MsgSalvata, vb::vbOKOnly, std::nullopt, this);
@@ -291,11 +315,10 @@ void frmInsPrev::btnElimina_Click() {
     }
     if (MsgBox(DomandaElimina, vb::vbYesNo, Attenzione, this) != vb::vbYes)
         return;
-    const Esito<void> eliminata = EliminaPrevisione(cmbMetodo->currentText(), m_metodoElencato, slotScelto());
+    const Esito<void> eliminata =
+        EliminaPrevisione(cmbMetodo->currentText(), m_metodoElencato, slotScelto(), m_elencato);
     if (!eliminata.ok()) {
-        const QString& motivo = eliminata.errore();
-        MsgBox(motivo.isEmpty() ? MsgErroreEliminazione : MsgErroreEliminazione + QLatin1Char('\n') + motivo,
-               vb::vbExclamation, Attenzione, this);
+        rifiutato(conMotivo(MsgErroreEliminazione, eliminata.errore()), vb::vbExclamation);
         return;
     }
     MsgBox(MsgEliminata, vb::vbOKOnly, QString(), this);

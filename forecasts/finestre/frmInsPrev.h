@@ -2,9 +2,11 @@
 #pragma once
 
 #include "app/archivio/vista/FinestraEstrazione.h"
+#include "forecasts/core/RecordMetodo.h"
 #include "forecasts/core/TestiPrevisione.h"
 
 #include <optional>
+#include <utility>
 
 class ComboModificabile;
 class QComboBox;
@@ -45,14 +47,22 @@ public:
 private:
     // The slot of the forecast chosen in cmbPrevisione: an entry picked, its text not typed over.
     std::optional<int> slotScelto() const;
+    // Lists the method's forecasts in cmbPrevisione, none chosen, and empties the forecast's fields; a method that
+    // cannot be listed leaves the list empty and gives its message and style. The name is taken by value: the method
+    // listed before, which the list forgets first, may be the one listed again.
+    std::optional<std::pair<QString, int>> elenca(QString metodo);
+    // After a refused save or delete: when the method listed has changed meanwhile, the message says so and the
+    // window lists the method as it is now; otherwise the window stays as it was.
+    void rifiutato(const QString& messaggio, int stile);
     // Unloads the window and opens a fresh one in the same mode.
     void riapri();
 
     bool m_modifica = false;
     bool m_caricata = false;
     int m_EstrVis = 0;
-    // The method whose forecasts cmbPrevisione lists, as it was picked.
+    // The method whose forecasts cmbPrevisione lists, as it was picked, and its file as the list was made from it.
     QString m_metodoElencato;
+    std::optional<RecordMetodo> m_elencato;
 
     QGroupBox* Frame1 = nullptr;
     ComboModificabile* cmbMetodo = nullptr;

@@ -35,6 +35,15 @@ constexpr Motivo Motivi[] = {
     {EBUSY, "il file è in uso"},
 };
 
+// Why the symbolic link at path cannot be followed, as the system's code; nullopt when path is no symbolic link, or
+// one whose target is there.
+std::optional<int> erroreCollegamento(const QByteArray& path) {
+    struct stat voce {};
+    if (::lstat(path.constData(), &voce) != 0 || !S_ISLNK(voce.st_mode) || ::stat(path.constData(), &voce) == 0)
+        return std::nullopt;
+    return errno;
+}
+
 } // namespace
 
 QString motivoErrno(int codice) {
@@ -62,25 +71,34 @@ std::optional<QString> motivoNonScrivibile(const QString& path) {
 }
 
 std::optional<QString> motivoCollegamentoRotto(const QString& path) {
-    const QByteArray p = QFile::encodeName(path);
-    struct stat voce {};
-    if (::lstat(p.constData(), &voce) != 0 || !S_ISLNK(voce.st_mode) || ::stat(p.constData(), &voce) == 0)
+    return motivoCollegamentoRotto(QFile::encodeName(path));
+}
+
+std::optional<QString> motivoCollegamentoRotto(const QByteArray& path) {
+    const std::optional<int> errore = erroreCollegamento(path);
+    if (!errore)
         return std::nullopt;
-    if (errno == ENOENT)
+    if (*errore == ENOENT)
         return QStringLiteral("il collegamento simbolico rimanda a un file che non esiste");
-    return motivoErrno(errno);
+    return motivoErrno(*errore);
 }
 
 Esito<void> creaCartella(const QString& path) {
     if (QDir().mkpath(path))
         return {};
-    // The nearest part of the path that exists is what stands in the way.
+    // The nearest part of the path that exists is what stands in the way, or a link that leads nowhere: such a link
+    // is not there for Qt, yet no folder can be made in its place.
     QFileInfo parte(QDir::cleanPath(QDir(path).absolutePath()));
     const QString voluta = parte.absoluteFilePath();
-    while (!parte.exists() && !parte.isRoot())
+    while (!parte.exists() && !parte.isSymLink() && !parte.isRoot())
         parte = QFileInfo(parte.absolutePath());
     QString perche;
-    if (parte.exists() && !parte.isDir())
+    if (const std::optional<int> rotto = erroreCollegamento(QFile::encodeName(parte.absoluteFilePath()))) {
+        perche = *rotto == ENOENT ? QStringLiteral("il collegamento simbolico rimanda a una cartella che non esiste")
+                                  : motivoErrno(*rotto);
+        if (parte.absoluteFilePath() != voluta)
+            perche = QStringLiteral("%1 (la cartella %2)").arg(perche, parte.fileName());
+    } else if (parte.exists() && !parte.isDir())
         perche = parte.absoluteFilePath() == voluta
                      ? QStringLiteral("al suo posto c'è un file")
                      : QStringLiteral("al posto della cartella %1 c'è un file").arg(parte.fileName());

@@ -3,6 +3,7 @@
 
 #include "platform/core/Esito.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -26,7 +27,9 @@ std::optional<QString> motivoNonScrivibile(const QString& path);
 // not be entered. nullopt when path is no symbolic link, or one whose target is there. Such a link is no missing
 // file: reading it as one would show an empty archive, and writing through it would replace the link itself.
 std::optional<QString> motivoCollegamentoRotto(const QString& path);
+// The same for a path given by the bytes that name it on disk, for a name that is not in the system's encoding.
+std::optional<QString> motivoCollegamentoRotto(const QByteArray& path);
 
 // Creates the folder and any folders above it that are missing. A failure says why, naming by its own name (not
-// its path) a file that stands where a folder should be.
+// its path) a file that stands where a folder should be, or a symbolic link above it that cannot be followed.
 Esito<void> creaCartella(const QString& path);

@@ -37,30 +37,46 @@ inline bool spazioProprio() {
                scrivi("/proc/self/gid_map", gruppo + ' ' + gruppo + " 1");
     return geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0;
 }
-} // namespace dettaglio
 
-// In a child process: covers `cartella` (which must exist) with an empty memory disk, runs `prepara` to put files
-// on it, makes the disk read-only and gives the result of `prova`. Nothing of it is seen outside the child.
-// NonDisponibile when the system refuses the namespace or the disk, -1 when the child did not end normally.
-inline int esegui(const QString& cartella, const std::function<bool()>& prepara, const std::function<int()>& prova) {
+// In a child process: covers `cartella` (which must exist) with an empty memory disk mounted with `opzioni`, runs
+// `prepara` to put files on it, then `trasforma` to make the disk what the test needs (0, or the child's result when
+// it cannot), and gives the result of `prova`. Nothing of it is seen outside the child. NonDisponibile when the
+// system refuses the namespace or the disk, 121 when `prepara` fails, -1 when the child did not end normally.
+inline int suDiscoInMemoria(const QString& cartella, const char* opzioni, const std::function<bool()>& prepara,
+                            const std::function<int(const QByteArray& dove)>& trasforma,
+                            const std::function<int()>& prova) {
     const pid_t figlio = fork();
     if (figlio < 0)
         return -1;
     if (figlio == 0) {
         const QByteArray dove = QFile::encodeName(cartella);
-        if (!dettaglio::spazioProprio() || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("varnello", dove.constData(), "tmpfs", 0, "size=4m,mode=0755") != 0)
+        if (!spazioProprio() || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("varnello", dove.constData(), "tmpfs", 0, opzioni) != 0)
             _exit(NonDisponibile);
         if (!prepara())
             _exit(121);
-        if (::mount(nullptr, dove.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-            _exit(NonDisponibile);
+        if (const int fallito = trasforma(dove))
+            _exit(fallito);
         _exit(prova());
     }
     int stato = 0;
     if (waitpid(figlio, &stato, 0) != figlio || !WIFEXITED(stato))
         return -1;
     return WEXITSTATUS(stato);
+}
+} // namespace dettaglio
+
+// In a child process: covers `cartella` (which must exist) with an empty memory disk, runs `prepara` to put files
+// on it, makes the disk read-only and gives the result of `prova`. Nothing of it is seen outside the child.
+// NonDisponibile when the system refuses the namespace or the disk, -1 when the child did not end normally.
+inline int esegui(const QString& cartella, const std::function<bool()>& prepara, const std::function<int()>& prova) {
+    return dettaglio::suDiscoInMemoria(
+        cartella, "size=4m,mode=0755", prepara,
+        [](const QByteArray& dove) {
+            return ::mount(nullptr, dove.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0 ? 0
+                                                                                                     : NonDisponibile;
+        },
+        prova);
 }
 
 } // namespace DiscoSolaLettura

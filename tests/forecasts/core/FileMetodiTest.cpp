@@ -298,6 +298,17 @@ TEST_F(FileMetodiTest, WhatCannotBeCreatedAtTheFirstStartIsNamedWithItsReason) {
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.errore(), QStringLiteral("Impossibile creare la cartella Metodi: al suo posto c'è un file."));
 
+    // A link to nothing where the folder should be.
+    ASSERT_TRUE(QFile::remove(percorso("Metodi")));
+    ASSERT_EQ(::symlink(QFile::encodeName(percorso("Altrove")).constData(),
+                        QFile::encodeName(percorso("Metodi")).constData()),
+              0);
+    r = CreaMetodiIniziali();
+    EXPECT_EQ(r.errore(), QStringLiteral("Impossibile creare la cartella Metodi: il collegamento simbolico rimanda a "
+                                         "una cartella che non esiste."));
+    ASSERT_TRUE(QFile::remove(percorso("Metodi")));
+    scrivi("Metodi", "un file");
+
     // A file where the program folder should be.
     Globals::setCartellaProgramma(percorso("Metodi/Varnello"));
     r = CreaMetodiIniziali();
@@ -410,7 +421,9 @@ TEST_F(FileMetodiTest, AMethodFolderThatCannotBeReadIsAFailureNamingIt) {
     EXPECT_EQ(l.errore(), QStringLiteral("Impossibile leggere la cartella Metodi: ") + motivoErrno(ENOENT));
 }
 
-// An entry whose kind cannot be learned is listed, so that reading it says why; a link to nothing is no method.
+// An entry whose kind cannot be learned or that leads nowhere is listed, so that reading it says why. Reading,
+// looking for it and writing it agree: such a link is a method that cannot be read, never an empty one, and nothing
+// is made through it.
 TEST_F(FileMetodiTest, AnEntryThatCannotBeLookedAtIsListedAndReadingItSaysWhy) {
     scrivi("Metodi/Vero.dat", {});
     const auto collega = [&](const char* a, const char* da) {
@@ -418,9 +431,55 @@ TEST_F(FileMetodiTest, AnEntryThatCannotBeLookedAtIsListedAndReadingItSaysWhy) {
     };
     ASSERT_TRUE(collega("Anello.dat", "Anello.dat"));
     ASSERT_TRUE(collega("Nessuno.dat", "Vuoto.dat"));
-    EXPECT_EQ(ElencaMetodi(true, {}).valore(), (QStringList{"Anello", "Vero"}));
-    EXPECT_EQ(LeggiMetodo(QStringLiteral("Anello")).errore(),
-              QStringLiteral("Impossibile leggere il metodo Anello: ") + motivoErrno(ELOOP));
+    EXPECT_EQ(ElencaMetodi(true, {}).valore(), (QStringList{"Anello", "Vero", "Vuoto"}));
+    const struct {
+        const char* nome;
+        QString motivo;
+    } casi[] = {
+        {"Anello", motivoErrno(ELOOP)},
+        {"Vuoto", QStringLiteral("il collegamento simbolico rimanda a un file che non esiste")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        const QString nome = QString::fromLatin1(c.nome);
+        const QString leggere = QStringLiteral("Impossibile leggere il metodo %1: %2").arg(nome, c.motivo);
+        EXPECT_EQ(LeggiMetodo(nome).errore(), leggere);
+        EXPECT_EQ(EsisteMetodo(nome).errore(), leggere);
+        EXPECT_FALSE(EsisteMetodo(nome).ok());
+        EXPECT_EQ(ScriviMetodo(nome, RecordMetodo()).errore(),
+                  QStringLiteral("Impossibile scrivere il metodo %1: %2").arg(nome, c.motivo));
+        EXPECT_TRUE(QFileInfo(metodo(nome + QStringLiteral(".dat"))).isSymLink());
+    }
+    EXPECT_FALSE(QFileInfo::exists(metodo("Nessuno.dat"))) << "nothing is made where the link leads";
+}
+
+// A write that read the file first replaces it only while it still holds what was read.
+TEST_F(FileMetodiTest, AWriteIsCalledOffWhenTheMethodChangedAfterItWasRead) {
+    RecordMetodo letto, altro, nuovo;
+    scriviRiga(letto, 1, 0, {3, 0});
+    scriviRiga(altro, 1, 0, {2, 98});
+    scriviRiga(nuovo, 1, 0, {0, 7});
+    scrivi("Metodi/Metodo 1.dat", letto.bytes());
+    EXPECT_FALSE(MetodoCambiato(QStringLiteral("Metodo 1"), letto));
+    ASSERT_TRUE(ScriviMetodo(QStringLiteral("Metodo 1"), altro, &letto).ok());
+    EXPECT_TRUE(MetodoCambiato(QStringLiteral("Metodo 1"), letto));
+
+    EXPECT_EQ(
+        ScriviMetodo(QStringLiteral("Metodo 1"), nuovo, &letto).errore(),
+        QStringLiteral("Impossibile scrivere il metodo Metodo 1: un altro programma lo ha cambiato nel frattempo"));
+    EXPECT_EQ(leggi("Metodi/Metodo 1.dat"), altro.bytes());
+    EXPECT_EQ(QDir(metodo({})).entryList(QDir::Files | QDir::Hidden), QStringList{"Metodo 1.dat"})
+        << "no temporary file is left";
+
+    // A file gone, or a folder in its place, is a change too; a file that cannot be read is not known to be one.
+    ASSERT_TRUE(QFile::remove(metodo("Metodo 1.dat")));
+    EXPECT_TRUE(MetodoCambiato(QStringLiteral("Metodo 1"), letto));
+    EXPECT_FALSE(ScriviMetodo(QStringLiteral("Metodo 1"), nuovo, &letto).ok());
+    EXPECT_FALSE(QFileInfo::exists(metodo("Metodo 1.dat")));
+    QDir().mkpath(metodo("Metodo 1.dat"));
+    EXPECT_TRUE(MetodoCambiato(QStringLiteral("Metodo 1"), letto));
+    ASSERT_EQ(::symlink("Anello.dat", QFile::encodeName(metodo("Anello.dat")).constData()), 0);
+    EXPECT_FALSE(MetodoCambiato(QStringLiteral("Anello"), letto));
 }
 
 TEST_F(FileMetodiTest, ListingOfAllMethods) {

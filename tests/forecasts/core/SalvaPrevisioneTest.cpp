@@ -4,10 +4,14 @@
 #include "forecasts/core/FileMetodi.h"
 #include "tests/forecasts/SupportoMetodi.h"
 #include "tests/support/CartellaTemporanea.h"
+#include "tests/support/DiscoPieno.h"
+#include "tests/support/DiscoSolaLettura.h"
 #include "tests/support/LimiteFile.h"
 #include "tests/support/Tubo.h"
 
 #include <QFileInfo>
+#include <functional>
+#include <string_view>
 
 using E = EsitoSalvataggio;
 
@@ -130,6 +134,7 @@ TEST_F(SalvaPrevisioneTest, EditingReplacesTheChosenForecastOfTheListedMethod) {
     RichiestaSalvataggio r = richiesta();
     r.modifica = true;
     r.metodoElencato = QStringLiteral("Metodo 1");
+    r.elencato = record(QStringLiteral("Metodo 1"));
     r.testi.ambate = QStringLiteral("77");
 
     const QByteArray prima = file(QStringLiteral("Metodo 1"));
@@ -151,6 +156,7 @@ TEST_F(SalvaPrevisioneTest, EditingReplacesTheChosenForecastOfTheListedMethod) {
     // A full method can still have its forecasts changed.
     metodo(QStringLiteral("Pieno"), 10);
     r.metodo = r.metodoElencato = QStringLiteral("Pieno");
+    r.elencato = record(QStringLiteral("Pieno"));
     r.slot = 10;
     EXPECT_EQ(SalvaPrevisione(r), E::Salvata);
     EXPECT_EQ(record(QStringLiteral("Pieno")).estrazione(10), 6877);
@@ -162,7 +168,7 @@ TEST_F(SalvaPrevisioneTest, DeleteMovesTheLaterForecastsDown) {
         SCOPED_TRACE(c.eliminata);
         metodo(QStringLiteral("Metodo 1"), c.quante);
         const RecordMetodo prima = record(QStringLiteral("Metodo 1"));
-        ASSERT_TRUE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), c.eliminata).ok());
+        ASSERT_TRUE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), c.eliminata, prima).ok());
         const RecordMetodo dopo = record(QStringLiteral("Metodo 1"));
         EXPECT_EQ(ContaPrevisioni(dopo), c.quante - 1);
         for (int k = 1; k < 10; ++k) {
@@ -180,11 +186,15 @@ TEST_F(SalvaPrevisioneTest, DeleteMovesTheLaterForecastsDown) {
 TEST_F(SalvaPrevisioneTest, ARefusedDeleteWritesNothing) {
     metodo(QStringLiteral("Metodo 1"), 5);
     const QByteArray prima = file(QStringLiteral("Metodo 1"));
-    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), std::nullopt).ok());
-    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 2"), QStringLiteral("Metodo 1"), 2).ok());
-    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 11).ok());
+    const RecordMetodo elencato = record(QStringLiteral("Metodo 1"));
+    EXPECT_FALSE(
+        EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), std::nullopt, elencato).ok());
+    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 2"), QStringLiteral("Metodo 1"), 2, elencato).ok());
+    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 11, elencato).ok());
+    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 2, std::nullopt).ok())
+        << "a method never listed";
     EXPECT_EQ(file(QStringLiteral("Metodo 1")), prima);
-    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Manca"), QStringLiteral("Manca"), 1).ok());
+    EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Manca"), QStringLiteral("Manca"), 1, RecordMetodo()).ok());
     EXPECT_FALSE(QFileInfo::exists(percorso("Metodi/Manca.dat")));
 }
 
@@ -195,9 +205,103 @@ TEST_F(SalvaPrevisioneTest, AFileThatCannotBeWrittenIsAFailure) {
         const LimiteFile limite(4096);
         ASSERT_TRUE(limite.attivo());
         EXPECT_EQ(SalvaPrevisione(richiesta()), E::Errore);
-        EXPECT_FALSE(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 2).ok());
+        EXPECT_FALSE(
+            EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 2, RecordMetodo::daByte(prima))
+                .ok());
     }
     EXPECT_EQ(file(QStringLiteral("Metodo 1")), prima);
+}
+
+// The window listed three forecasts (draws 300, 299, 298) and shows the second; another program has since rewritten
+// the method, or removed it. A delete or a save of that forecast would land on another one (slot 2 now holds draw
+// 298): nothing is written, and the reason says that the method changed.
+TEST_F(SalvaPrevisioneTest, AMethodChangedSinceItWasListedIsNotWrittenOver) {
+    const auto conEstrazioni = [this](std::initializer_list<int> estrazioni) {
+        RecordMetodo r;
+        int k = 0;
+        for (const int e : estrazioni) {
+            scriviRiga(r, ++k, RecordMetodo::RigaEstrazione, {e / 100, e % 100});
+            scriviRiga(r, k, RecordMetodo::RigaAmbate, {e % 90});
+        }
+        scrivi(QStringLiteral("Metodi/Metodo 1.dat"), r.bytes());
+        return r;
+    };
+    const auto elimina = [](const RecordMetodo& elencato) {
+        return EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 2, elencato).errore();
+    };
+    const auto salva = [](const RecordMetodo& elencato) {
+        RichiestaSalvataggio r = richiesta();
+        r.modifica = true;
+        r.metodoElencato = QStringLiteral("Metodo 1");
+        r.elencato = elencato;
+        r.slot = 2;
+        QString motivo;
+        const E esito = SalvaPrevisione(r, &motivo);
+        return esito == E::Salvata || esito == E::Errore ? motivo : QStringLiteral("(another refusal)");
+    };
+    const QString cambiato = QStringLiteral(
+        "Il metodo Metodo 1 è cambiato dopo che questa finestra lo ha letto: la previsione non è stata ");
+    const struct {
+        const char* caso;
+        std::function<QString(const RecordMetodo&)> azione;
+        QString motivo;
+    } casi[] = {
+        {"delete", elimina, cambiato + QStringLiteral("eliminata.")},
+        {"save", salva, cambiato + QStringLiteral("salvata.")},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        const RecordMetodo elencato = conEstrazioni({300, 299, 298});
+        const RecordMetodo altro = conEstrazioni({300, 298});
+        EXPECT_EQ(c.azione(elencato), c.motivo);
+        EXPECT_EQ(record(QStringLiteral("Metodo 1")), altro);
+        // A file of the same bytes and another length holds the same method: 12600 zeros pad it.
+        scrivi(QStringLiteral("Metodi/Metodo 1.dat"), altro.bytes().left(300));
+        EXPECT_EQ(c.azione(altro), QString()) << "what was listed is there: the write goes through";
+        EXPECT_EQ(ContaPrevisioni(record(QStringLiteral("Metodo 1"))), c.caso == std::string_view("save") ? 2 : 1);
+    }
+
+    // The method gone since it was listed: nothing to delete, and no file made again.
+    const RecordMetodo elencato = conEstrazioni({300, 299, 298});
+    ASSERT_TRUE(QFile::remove(percorso("Metodi/Metodo 1.dat")));
+    EXPECT_EQ(elimina(elencato), cambiato + QStringLiteral("eliminata."));
+    EXPECT_FALSE(QFileInfo::exists(percorso("Metodi/Metodo 1.dat")));
+}
+
+// On a read-only disk and on a full disk the system refuses the write: the save and the delete say why, naming the
+// method, and the file stays as it was.
+TEST_F(SalvaPrevisioneTest, AWriteTheDiskRefusesSaysWhy) {
+    const struct {
+        const char* disco;
+        int (*esegui)(const QString&, const std::function<bool()>&, const std::function<int()>&);
+        QString motivo;
+    } casi[] = {
+        {"read-only", DiscoSolaLettura::esegui,
+         QStringLiteral("Impossibile scrivere il metodo Metodo 1: il disco è di sola lettura")},
+        {"full", DiscoPieno::esegui, QStringLiteral("Impossibile scrivere il metodo Metodo 1: il disco è pieno")},
+    };
+    QDir().mkpath(percorso("Metodi"));
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.disco);
+        const int fine = c.esegui(
+            percorso("Metodi"),
+            [this] {
+                metodo(QStringLiteral("Metodo 1"), 3);
+                return file(QStringLiteral("Metodo 1")).size() == RecordMetodo::Dimensione;
+            },
+            [&] {
+                const QByteArray prima = file(QStringLiteral("Metodo 1"));
+                QString motivo;
+                const bool salvata = SalvaPrevisione(richiesta(), &motivo) == E::Errore && motivo == c.motivo;
+                const Esito<void> eliminata = EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"),
+                                                                2, RecordMetodo::daByte(prima));
+                return (salvata ? 0 : 1) | (eliminata.errore() == c.motivo ? 0 : 2) |
+                       (file(QStringLiteral("Metodo 1")) == prima ? 0 : 4);
+            });
+        if (fine == DiscoSolaLettura::NonDisponibile)
+            GTEST_SKIP() << "the system gives no mount namespace for a memory disk";
+        EXPECT_EQ(fine, 0) << "1: the save, 2: the delete did not say why; 4: the file changed";
+    }
 }
 
 TEST_F(SalvaPrevisioneTest, ASecondLineSaysWhyTheMethodOrTheForecastWasRefused) {
@@ -229,7 +333,7 @@ TEST_F(SalvaPrevisioneTest, ASecondLineSaysWhyTheMethodOrTheForecastWasRefused) 
     EXPECT_TRUE(motivo.isEmpty());
 
     // A listed method whose file has since been replaced by a FIFO.
-    const Esito<void> eliminata = EliminaPrevisione(QStringLiteral("Tubo"), QStringLiteral("Tubo"), 1);
+    const Esito<void> eliminata = EliminaPrevisione(QStringLiteral("Tubo"), QStringLiteral("Tubo"), 1, RecordMetodo());
     EXPECT_FALSE(eliminata.ok());
     EXPECT_EQ(eliminata.errore(), soloUnFile);
     EXPECT_FALSE(tubo.aperto());

@@ -10,6 +10,7 @@
 #include "skin/xpcmdbutton.h"
 #include "tests/forecasts/SupportoMetodi.h"
 #include "tests/support/ConCornice.h"
+#include "tests/support/LimiteFile.h"
 #include "tests/support/Tubo.h"
 
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
+#include <string_view>
 
 using R = RecordMetodo;
 
@@ -389,6 +391,7 @@ TEST_F(frmInsPrevTest, PickingAForecastShowsItsDrawAndRebuildsItsFields) {
     // Colpi outside the list leave no choice, and a save then changes nothing.
     r.setByte(2, R::RigaColpi, 1, 45);
     scrivi(QStringLiteral("Metodi/Metodo 1.dat"), r.bytes());
+    scegliMetodo(QStringLiteral("Metodo 1"));
     scegli("cmbPrevisione", 1);
     EXPECT_EQ(c<QComboBox>("cmbColpi")->currentIndex(), -1);
     clic("btnElabora");
@@ -485,6 +488,115 @@ TEST_F(frmInsPrevTest, DeleteAsksMovesTheLaterForecastsDownAndReopens) {
     scegliMetodo(QStringLiteral("Metodo 1"));
     EXPECT_EQ(voci().size(), 4);
     EXPECT_EQ(voci()[2], QStringLiteral("Previsione n.3 del 04/03/1999"));
+}
+
+// "Modifica Previsione" shows forecast 2 of three (draws 300, 299, 298); another program then rewrites the method
+// with 300 and 298 alone, so that slot 2 holds the forecast of draw 298. Neither a delete nor a save may land on it:
+// nothing is written, the message says the method changed, and the list is made again from the file as it is now,
+// where the same action goes through.
+TEST_F(frmInsPrevTest, AWriteOverAMethodChangedOutsideIsRefusedAndTheMethodShownAsItIsNow) {
+    ASSERT_TRUE(archivioProva(300).scriviIn(percorso("archivion71.dat")).ok());
+    const auto metodoCon = [this](std::initializer_list<int> estrazioni) {
+        RecordMetodo r;
+        int k = 0;
+        for (const int e : estrazioni) {
+            ++k;
+            scriviRiga(r, k, R::RigaEstrazione, {e / 100, e % 100});
+            scriviRiga(r, k, R::RigaData, {k, 3, 19, 99});
+            scriviRiga(r, k, R::RigaRuote, {1});
+            scriviRiga(r, k, R::RigaColpi, {5});
+            scriviRiga(r, k, R::RigaAmbate, {e % 90});
+        }
+        scrivi(QStringLiteral("Metodi/Metodo 1.dat"), r.bytes());
+    };
+    const QString cambiato =
+        QStringLiteral("\nIl metodo Metodo 1 è cambiato dopo che questa finestra lo ha letto: la "
+                       "previsione non è stata %1.\nLa finestra mostra ora il metodo com'è adesso.");
+    const struct {
+        const char* pulsante;
+        QString errore;
+        const char* fatto;
+        QString riuscito;
+    } casi[] = {
+        {"btnElimina", QStringLiteral("Errore nell'eliminaizione della previsione!"), "eliminata",
+         QStringLiteral("Previsione Eliminata!")},
+        {"btnElabora", Errore, "salvata", QStringLiteral("La previsione è stata salvata!")},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.pulsante);
+        const bool elimina = caso.pulsante == std::string_view("btnElimina");
+        metodoCon({300, 299, 298});
+        apri(true);
+        scegliMetodo(QStringLiteral("Metodo 1"));
+        scegli("cmbPrevisione", 1);
+        ASSERT_EQ(etichetta("lblnestr"), QStringLiteral("299"));
+        metodoCon({300, 298});
+        const QByteArray altro = metodo(QStringLiteral("Metodo 1"));
+
+        DialogSeam::azzera();
+        if (elimina)
+            DialogSeam::rispondi(vb::vbYes);
+        const QPointer<frmInsPrev> prima = w;
+        clic(caso.pulsante);
+        ASSERT_FALSE(DialogSeam::mostrati().isEmpty());
+        EXPECT_EQ(DialogSeam::mostrati().last().prompt, caso.errore + cambiato.arg(QLatin1String(caso.fatto)));
+        EXPECT_EQ(DialogSeam::mostrati().last().stile, vb::vbExclamation);
+        EXPECT_EQ(metodo(QStringLiteral("Metodo 1")), altro) << "the other program's change stays";
+        ASSERT_EQ(frame->figlio<frmInsPrev>(), prima.data()) << "the window stays open";
+        EXPECT_EQ(voci(), (QStringList{QStringLiteral("Previsione n.1 del 01/03/1999"),
+                                       QStringLiteral("Previsione n.2 del 02/03/1999")}));
+        EXPECT_EQ(c<QComboBox>("cmbPrevisione")->currentIndex(), -1);
+        EXPECT_EQ(testo("txtAmbate"), QString());
+
+        // Read again, the method takes the action, on the forecast now shown.
+        scegli("cmbPrevisione", 1);
+        ASSERT_EQ(etichetta("lblnestr"), QStringLiteral("298"));
+        DialogSeam::azzera();
+        if (elimina)
+            DialogSeam::rispondi(vb::vbYes);
+        else
+            digita("txtAmbate", QStringLiteral("77"));
+        clic(caso.pulsante);
+        EXPECT_EQ(DialogSeam::messaggi().last(), caso.riuscito);
+        const RecordMetodo r = record(QStringLiteral("Metodo 1"));
+        EXPECT_EQ(ContaPrevisioni(r), elimina ? 1 : 2);
+        EXPECT_EQ(r.estrazione(1), 300);
+        if (!elimina) {
+            EXPECT_EQ(r.estrazione(2), 298);
+            EXPECT_EQ(r.byte(2, R::RigaAmbate, 1), 77);
+        }
+        prendi();
+        clic("btnCancella");
+        QCoreApplication::processEvents();
+        DialogSeam::azzera();
+    }
+}
+
+// A save or a delete that the system refuses says why after the window's own message.
+TEST_F(frmInsPrevTest, AWriteThatFailsSaysWhy) {
+    metodoDi(QStringLiteral("Metodo 1"), 3);
+    const QByteArray prima = metodo(QStringLiteral("Metodo 1"));
+    const QString motivo =
+        QStringLiteral("\nImpossibile scrivere il metodo Metodo 1: il file supera la dimensione massima consentita");
+    apri(true);
+    scegliMetodo(QStringLiteral("Metodo 1"));
+    scegli("cmbPrevisione", 1);
+    {
+        const LimiteFile limite(4096);
+        ASSERT_TRUE(limite.attivo());
+        DialogSeam::azzera();
+        clic("btnElabora");
+        EXPECT_EQ(DialogSeam::messaggi(), QStringList{Errore + motivo});
+        DialogSeam::azzera();
+        DialogSeam::rispondi(vb::vbYes);
+        clic("btnElimina");
+        EXPECT_EQ(DialogSeam::messaggi(),
+                  (QStringList{QStringLiteral("Sicuro di eliminare la previsione?"),
+                               QStringLiteral("Errore nell'eliminaizione della previsione!") + motivo}));
+    }
+    EXPECT_EQ(metodo(QStringLiteral("Metodo 1")), prima);
+    EXPECT_EQ(voci().size(), 3) << "the window stays as it was";
+    EXPECT_EQ(c<QComboBox>("cmbPrevisione")->currentIndex(), 1);
 }
 
 TEST_F(frmInsPrevTest, ASavedForecastComesBackAsTyped) {

@@ -55,6 +55,9 @@ TEST(ErroriFileTest, AFolderIsCreatedOrWhatStandsInTheWayIsNamed) {
     QFile file(dir.filePath("Varnello"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
+    // Links that lead nowhere: to nothing, and back to themselves.
+    ASSERT_TRUE(QFile::link(dir.filePath("Altrove"), dir.filePath("Rotto")));
+    ASSERT_TRUE(QFile::link(dir.filePath("Anello"), dir.filePath("Anello")));
     const struct {
         const char* cartella;
         QString motivo;
@@ -62,6 +65,10 @@ TEST(ErroriFileTest, AFolderIsCreatedOrWhatStandsInTheWayIsNamed) {
         {"Varnello", QStringLiteral("al suo posto c'è un file")},
         {"Varnello/Metodi", QStringLiteral("al posto della cartella Varnello c'è un file")},
         {"Varnello/Metodi/Altro", QStringLiteral("al posto della cartella Varnello c'è un file")},
+        {"Rotto", QStringLiteral("il collegamento simbolico rimanda a una cartella che non esiste")},
+        {"Rotto/Metodi",
+         QStringLiteral("il collegamento simbolico rimanda a una cartella che non esiste (la cartella Rotto)")},
+        {"Anello", QStringLiteral("il collegamento simbolico rimanda a se stesso")},
     };
     for (const auto& c : casi) {
         const Esito<void> e = creaCartella(dir.filePath(c.cartella));
