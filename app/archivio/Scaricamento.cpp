@@ -9,6 +9,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 
 #ifndef VARNELLO_ARCHIVE_SERVER
@@ -28,9 +30,18 @@ std::optional<QString>& server2() {
     return s;
 }
 
-// Fetches url whole. More than `limite` bytes ends the transfer at once: such a body is refused anyway, and there
-// is no point holding it in memory.
-Esito<QByteArray> scarica(const QUrl& url, qint64 limite, int inattivitaMs) {
+// The key of the group [Scaricamento] in the settings file, read now so that an edit counts from the next
+// download on; a missing or blank key, or a file that cannot be read, gives the value built in.
+QString impostazione(const QString& chiave, const char* compilato) {
+    const QSettings file(Scaricamento::FileImpostazioni(), QSettings::IniFormat);
+    // The file's reader splits a value at its commas; an address may hold one.
+    const QString valore = file.value(QStringLiteral("Scaricamento/") + chiave).toStringList().join(u',').trimmed();
+    return valore.isEmpty() ? QString::fromUtf8(compilato) : valore;
+}
+
+// Fetches url whole, or gives up durataMassimaMs after the request starts. More than `limite` bytes ends the
+// transfer at once: such a body is refused anyway, and there is no point holding it in memory.
+Esito<QByteArray> scarica(const QUrl& url, qint64 limite, int durataMassimaMs) {
     QNetworkAccessManager rete;
     QNetworkRequest richiesta(url);
     // Redirects are followed as a browser would, never from https down to http; a loop ends in an error.
@@ -42,37 +53,30 @@ Esito<QByteArray> scarica(const QUrl& url, qint64 limite, int inattivitaMs) {
     bool scaduto = false;
     bool troppoLungo = false;
 
-    QTimer inattivita;
-    inattivita.setSingleShot(true);
-    inattivita.setInterval(inattivitaMs);
-    QObject::connect(&inattivita, &QTimer::timeout, risposta, [&] {
+    // One clock for the whole transfer, not one that each byte restarts: what the server sends cannot move it.
+    QTimer scadenza;
+    scadenza.setSingleShot(true);
+    scadenza.setInterval(durataMassimaMs);
+    QObject::connect(&scadenza, &QTimer::timeout, risposta, [&] {
         scaduto = true;
         risposta->abort();
     });
-    const auto segnoDiVita = [&] {
-        if (!risposta->isFinished())
-            inattivita.start();
-    };
-    QObject::connect(risposta, &QNetworkReply::metaDataChanged, &inattivita, segnoDiVita);
-    QObject::connect(risposta, &QNetworkReply::redirected, &inattivita, segnoDiVita);
-    QObject::connect(risposta, &QNetworkReply::readyRead, &inattivita, [&] {
+    QObject::connect(risposta, &QNetworkReply::readyRead, &scadenza, [&] {
         dati += risposta->readAll();
         if (dati.size() > limite) {
             troppoLungo = true;
             risposta->abort();
-            return;
         }
-        segnoDiVita();
     });
 
     QEventLoop attesa;
     QObject::connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
-    inattivita.start();
+    scadenza.start();
     // The user waits for the outcome: keyboard and mouse stay out, painting and the network go on.
     if (!risposta->isFinished())
         attesa.exec(QEventLoop::ExcludeUserInputEvents);
-    inattivita.stop();
-    if (!troppoLungo && risposta->isOpen())
+    scadenza.stop();
+    if (!troppoLungo && !scaduto && risposta->isOpen())
         dati += risposta->readAll();
 
     const int stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -80,7 +84,7 @@ Esito<QByteArray> scarica(const QUrl& url, qint64 limite, int inattivitaMs) {
     if (troppoLungo)
         errore = QStringLiteral("il server ha inviato più di %1 byte").arg(limite);
     else if (scaduto)
-        errore = QStringLiteral("il server non risponde da %1 secondi").arg(inattivitaMs / 1000.0);
+        errore = QStringLiteral("il trasferimento non è finito entro %1 secondi").arg(durataMassimaMs / 1000.0);
     else if (risposta->error() != QNetworkReply::NoError)
         errore = risposta->errorString();
     else if (stato != 200)
@@ -92,11 +96,16 @@ Esito<QByteArray> scarica(const QUrl& url, qint64 limite, int inattivitaMs) {
 }
 } // namespace
 
+QString Scaricamento::FileImpostazioni() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Varnello/Varnello.conf");
+}
+
 QString Scaricamento::ServerArchivio() {
-    return server1() ? *server1() : QStringLiteral(VARNELLO_ARCHIVE_SERVER);
+    return server1() ? *server1() : impostazione(QStringLiteral("ServerArchivio"), VARNELLO_ARCHIVE_SERVER);
 }
 QString Scaricamento::ServerArchivio2() {
-    return server2() ? *server2() : QStringLiteral(VARNELLO_ARCHIVE_SERVER2);
+    return server2() ? *server2() : impostazione(QStringLiteral("ServerArchivio2"), VARNELLO_ARCHIVE_SERVER2);
 }
 void Scaricamento::setServerArchivio(const std::optional<QString>& indirizzo) {
     server1() = indirizzo;
@@ -118,10 +127,11 @@ QUrl Scaricamento::indirizzo(const QString& base, const QString& percorso) {
     return url;
 }
 
-Esito<void> Scaricamento::file(const QUrl& url, const QString& destinazione, Dimensione dimensione, int inattivitaMs) {
+Esito<void> Scaricamento::file(const QUrl& url, const QString& destinazione, Dimensione dimensione,
+                               int durataMassimaMs) {
     if (!url.isValid())
         return Fallimento{QStringLiteral("indirizzo del server non impostato o non valido")};
-    const Esito<QByteArray> corpo = scarica(url, dimensione.massimo, inattivitaMs);
+    const Esito<QByteArray> corpo = scarica(url, dimensione.massimo, durataMassimaMs);
     if (!corpo.ok())
         return Fallimento{corpo.errore()};
     const QByteArray& dati = corpo.valore();
@@ -130,13 +140,13 @@ Esito<void> Scaricamento::file(const QUrl& url, const QString& destinazione, Dim
     return scriviFileIntero(destinazione, dati);
 }
 
-Esito<void> Scaricamento::archivio(const QString& server, int inattivitaMs) {
+Esito<void> Scaricamento::archivio(const QString& server, int durataMassimaMs) {
     return file(indirizzo(server, PercorsoArchivio()), ArchivioEstr::Percorso(), {ArchivioEstr::Dimensione, true},
-                inattivitaMs);
+                durataMassimaMs);
 }
 
-Esito<void> Scaricamento::archivio2(const QString& server2, int inattivitaMs) {
+Esito<void> Scaricamento::archivio2(const QString& server2, int durataMassimaMs) {
     // The second file is no archive and may be shorter, but nothing it could be needs more room than one.
     return file(indirizzo(server2, QLatin1Char('/') + NomeFile2()), Globals::FileProgramma(NomeFile2()),
-                {ArchivioEstr::Dimensione, false}, inattivitaMs);
+                {ArchivioEstr::Dimensione, false}, durataMassimaMs);
 }
