@@ -42,9 +42,10 @@ public:
         bool esatta;
     };
 
-    // GET url, synchronously for the caller, given up durataMassimaMs after it starts. The body replaces
-    // destinazione (atomically) only when the transfer ended in time with status 200 and the body has a size that
-    // dimensione takes; on any other outcome destinazione is left as it was.
+    // GET url, synchronously for the caller, given up durataMassimaMs after it starts; up to ten redirects are
+    // followed, to http or https addresses only and never from https down to http. The body replaces destinazione
+    // (atomically) only when the transfer ended in time with status 200 and the body has a size that dimensione
+    // takes; on any other outcome destinazione is left as it was.
     static Esito<void> file(const QUrl& url, const QString& destinazione, Dimensione dimensione,
                             int durataMassimaMs = DurataMassimaMs);
 

@@ -117,6 +117,48 @@ TEST_F(ScaricamentoTest, NoUsableAddressMakesNoRequest) {
     EXPECT_EQ(leggi("archivion71.dat"), vecchio);
 }
 
+TEST_F(ScaricamentoTest, RedirectsAreFollowedToHttpAddressesAndNeverDownFromHttps) {
+    const QByteArray nuovo = archivioCon(7, 4);
+    server.imposta("/altrove/archivio.bin", {200, nuovo});
+    ServerHttpProva sicuro;
+    ASSERT_TRUE(sicuro.avvia(true));
+    ServerHttpProva::fidati();
+    sicuro.imposta("/lotto/archivion71.html",
+                   {302, "", "Location: " + server.base().toLatin1() + "/altrove/archivio.bin\r\n"});
+    sicuro.imposta("/sicuro/archivio.bin", {200, nuovo});
+    const QByteArray versoSicuro = sicuro.base().toLatin1() + "/sicuro/archivio.bin";
+    const struct {
+        const char* caso;
+        int stato;
+        QByteArray dove;
+        bool riesce;
+    } casi[] = {
+        {"301, relative", 301, "/altrove/archivio.bin", true},
+        {"302, relative to the folder", 302, "../altrove/archivio.bin", true},
+        {"303", 303, "/altrove/archivio.bin", true},
+        {"307", 307, "/altrove/archivio.bin", true},
+        {"308, whole address", 308, server.base().toLatin1() + "/altrove/archivio.bin", true},
+        {"up to https", 302, versoSicuro, true},
+        {"to a file", 302, "file://" + percorso("archivion71.dat").toLatin1(), false},
+        {"to ftp", 302, "ftp://127.0.0.1/archivion71.dat", false},
+        {"nowhere", 302, "", false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        scrivi("archivion71.dat", vecchio);
+        server.imposta("/lotto/archivion71.html", {c.stato, "", "Location: " + c.dove + "\r\n"});
+        const Esito<void> r = Scaricamento::archivio(server.base(), Attesa);
+        EXPECT_EQ(r.ok(), c.riesce) << (r.ok() ? std::string() : r.errore().toStdString());
+        EXPECT_EQ(leggi("archivion71.dat"), c.riesce ? nuovo : vecchio);
+    }
+    // From https down to plain http is refused before the http server is asked.
+    const qsizetype richiestePrima = server.richieste().size();
+    scrivi("archivion71.dat", vecchio);
+    EXPECT_FALSE(Scaricamento::archivio(sicuro.base(), Attesa).ok());
+    EXPECT_EQ(server.richieste().size(), richiestePrima);
+    EXPECT_EQ(leggi("archivion71.dat"), vecchio);
+}
+
 TEST_F(ScaricamentoTest, AddressIsTheBaseFollowedByThePath) {
     EXPECT_EQ(Scaricamento::indirizzo("http://127.0.0.1:8080", "/lotto/archivion71.html").toString(),
               "http://127.0.0.1:8080/lotto/archivion71.html");
