@@ -5,9 +5,9 @@
 
 #include <QApplication>
 
-void aggiornaViaInternet(QWidget* parent, int inattivitaMs) {
+void aggiornaViaInternet(QWidget* parent, int durataMassimaMs) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Esito<void> esito = Scaricamento::archivio(Scaricamento::ServerArchivio(), inattivitaMs);
+    const Esito<void> esito = Scaricamento::archivio(Scaricamento::ServerArchivio(), durataMassimaMs);
     QApplication::restoreOverrideCursor();
     MsgBox(esito.ok() ? QStringLiteral("Aggiornamento avvenuto")
                       : QStringLiteral("Errore: Non è possibile effettuare l'aggiornamento"),

@@ -9,7 +9,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
+#include <memory>
 
 #ifndef VARNELLO_ARCHIVE_SERVER
 #define VARNELLO_ARCHIVE_SERVER ""
@@ -28,75 +31,120 @@ std::optional<QString>& server2() {
     return s;
 }
 
-// Fetches url whole. More than `limite` bytes ends the transfer at once: such a body is refused anyway, and there
-// is no point holding it in memory.
-Esito<QByteArray> scarica(const QUrl& url, qint64 limite, int inattivitaMs) {
-    QNetworkAccessManager rete;
-    QNetworkRequest richiesta(url);
-    // Redirects are followed as a browser would, never from https down to http; a loop ends in an error.
-    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    richiesta.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+// The key of the group [Scaricamento] in the settings file, read now so that an edit counts from the next
+// download on; a missing or blank key, or a file that cannot be read, gives the value built in.
+QString impostazione(const QString& chiave, const char* compilato) {
+    const QSettings file(Scaricamento::FileImpostazioni(), QSettings::IniFormat);
+    // The file's reader splits a value at its commas; an address may hold one.
+    const QString valore = file.value(QStringLiteral("Scaricamento/") + chiave).toStringList().join(u',').trimmed();
+    return valore.isEmpty() ? QString::fromUtf8(compilato) : valore;
+}
 
-    QNetworkReply* risposta = rete.get(richiesta);
+// Redirects followed at the most: a loop of them ends in an error rather than at the time limit.
+constexpr int RinviiMassimi = 10;
+
+bool eRinvio(int stato) {
+    return stato == 301 || stato == 302 || stato == 303 || stato == 307 || stato == 308;
+}
+
+// What one request brought: its status and body and, for a redirect, where it sends to; or why it failed.
+struct Richiesta {
+    int stato = 0;
     QByteArray dati;
-    bool scaduto = false;
+    QUrl rinvio;
+    std::optional<QString> errore;
+};
+
+// One GET of url, waited for until it ends or the clock `scadenza` runs out (which sets scaduto). More than
+// `limite` bytes ends the request at once: such a body is refused anyway, and there is no point holding it.
+Richiesta richiedi(QNetworkAccessManager& rete, const QUrl& url, qint64 limite, QTimer& scadenza, bool& scaduto) {
+    QNetworkRequest richiesta(url);
+    // Qt would follow a redirect inside the same reply, and then an earlier hop's request is freed only by a call
+    // queued to the manager's network thread; the thread ends with the manager, now and then before that call has
+    // run, and the memory stays taken. Each hop is a request of our own instead (scarica).
+    richiesta.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    richiesta.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    const std::unique_ptr<QNetworkReply> risposta(rete.get(richiesta));
+    Richiesta esito;
     bool troppoLungo = false;
 
-    QTimer inattivita;
-    inattivita.setSingleShot(true);
-    inattivita.setInterval(inattivitaMs);
-    QObject::connect(&inattivita, &QTimer::timeout, risposta, [&] {
+    QObject::connect(&scadenza, &QTimer::timeout, risposta.get(), [&] {
         scaduto = true;
         risposta->abort();
     });
-    const auto segnoDiVita = [&] {
-        if (!risposta->isFinished())
-            inattivita.start();
-    };
-    QObject::connect(risposta, &QNetworkReply::metaDataChanged, &inattivita, segnoDiVita);
-    QObject::connect(risposta, &QNetworkReply::redirected, &inattivita, segnoDiVita);
-    QObject::connect(risposta, &QNetworkReply::readyRead, &inattivita, [&] {
-        dati += risposta->readAll();
-        if (dati.size() > limite) {
+    const auto leggi = [&] {
+        esito.dati += risposta->readAll();
+        if (esito.dati.size() > limite) {
             troppoLungo = true;
             risposta->abort();
-            return;
         }
-        segnoDiVita();
-    });
+    };
+    QObject::connect(risposta.get(), &QNetworkReply::readyRead, risposta.get(), leggi);
 
     QEventLoop attesa;
-    QObject::connect(risposta, &QNetworkReply::finished, &attesa, &QEventLoop::quit);
-    inattivita.start();
+    QObject::connect(risposta.get(), &QNetworkReply::finished, &attesa, &QEventLoop::quit);
     // The user waits for the outcome: keyboard and mouse stay out, painting and the network go on.
     if (!risposta->isFinished())
         attesa.exec(QEventLoop::ExcludeUserInputEvents);
-    inattivita.stop();
-    if (!troppoLungo && risposta->isOpen())
-        dati += risposta->readAll();
+    if (!troppoLungo && !scaduto && risposta->isOpen())
+        leggi();
 
-    const int stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    std::optional<QString> errore;
+    esito.stato = risposta->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (troppoLungo)
-        errore = QStringLiteral("il server ha inviato più di %1 byte").arg(limite);
+        esito.errore = QStringLiteral("il server ha inviato più di %1 byte").arg(limite);
     else if (scaduto)
-        errore = QStringLiteral("il server non risponde da %1 secondi").arg(inattivitaMs / 1000.0);
+        esito.errore =
+            QStringLiteral("il trasferimento non è finito entro %1 secondi").arg(scadenza.interval() / 1000.0);
     else if (risposta->error() != QNetworkReply::NoError)
-        errore = risposta->errorString();
-    else if (stato != 200)
-        errore = QStringLiteral("risposta HTTP %1").arg(stato);
-    delete risposta;
-    if (errore)
-        return Fallimento{*errore};
-    return dati;
+        esito.errore = risposta->errorString();
+    else
+        esito.rinvio = risposta->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    return esito;
+}
+
+// Fetches url whole, following its redirects, or gives up durataMassimaMs after the first request starts.
+Esito<QByteArray> scarica(const QUrl& url, qint64 limite, int durataMassimaMs) {
+    QNetworkAccessManager rete;
+    // One clock for the whole transfer, not one that each byte restarts: what the server sends cannot move it.
+    QTimer scadenza;
+    scadenza.setSingleShot(true);
+    scadenza.start(durataMassimaMs);
+    bool scaduto = false;
+
+    QUrl corrente = url;
+    for (int rinvii = 0;; ++rinvii) {
+        Richiesta r = richiedi(rete, corrente, limite, scadenza, scaduto);
+        if (r.errore)
+            return Fallimento{*r.errore};
+        if (!eRinvio(r.stato)) {
+            if (r.stato != 200)
+                return Fallimento{QStringLiteral("risposta HTTP %1").arg(r.stato)};
+            return std::move(r.dati);
+        }
+        // Followed as a browser would, to an http or https address and never from https down to http.
+        const QUrl dove = corrente.resolved(r.rinvio);
+        const QString schema = dove.scheme();
+        if (r.rinvio.isEmpty() || !dove.isValid() || dove.host().isEmpty() ||
+            (schema != QLatin1String("http") && schema != QLatin1String("https")) ||
+            (corrente.scheme() == QLatin1String("https") && schema == QLatin1String("http")))
+            return Fallimento{QStringLiteral("rinvio non seguito verso %1").arg(dove.toString())};
+        if (rinvii == RinviiMassimi)
+            return Fallimento{QStringLiteral("più di %1 rinvii").arg(RinviiMassimi)};
+        corrente = dove;
+    }
 }
 } // namespace
 
+QString Scaricamento::FileImpostazioni() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Varnello/Varnello.conf");
+}
+
 QString Scaricamento::ServerArchivio() {
-    return server1() ? *server1() : QStringLiteral(VARNELLO_ARCHIVE_SERVER);
+    return server1() ? *server1() : impostazione(QStringLiteral("ServerArchivio"), VARNELLO_ARCHIVE_SERVER);
 }
 QString Scaricamento::ServerArchivio2() {
-    return server2() ? *server2() : QStringLiteral(VARNELLO_ARCHIVE_SERVER2);
+    return server2() ? *server2() : impostazione(QStringLiteral("ServerArchivio2"), VARNELLO_ARCHIVE_SERVER2);
 }
 void Scaricamento::setServerArchivio(const std::optional<QString>& indirizzo) {
     server1() = indirizzo;
@@ -118,10 +166,11 @@ QUrl Scaricamento::indirizzo(const QString& base, const QString& percorso) {
     return url;
 }
 
-Esito<void> Scaricamento::file(const QUrl& url, const QString& destinazione, Dimensione dimensione, int inattivitaMs) {
+Esito<void> Scaricamento::file(const QUrl& url, const QString& destinazione, Dimensione dimensione,
+                               int durataMassimaMs) {
     if (!url.isValid())
         return Fallimento{QStringLiteral("indirizzo del server non impostato o non valido")};
-    const Esito<QByteArray> corpo = scarica(url, dimensione.massimo, inattivitaMs);
+    const Esito<QByteArray> corpo = scarica(url, dimensione.massimo, durataMassimaMs);
     if (!corpo.ok())
         return Fallimento{corpo.errore()};
     const QByteArray& dati = corpo.valore();
@@ -130,13 +179,13 @@ Esito<void> Scaricamento::file(const QUrl& url, const QString& destinazione, Dim
     return scriviFileIntero(destinazione, dati);
 }
 
-Esito<void> Scaricamento::archivio(const QString& server, int inattivitaMs) {
+Esito<void> Scaricamento::archivio(const QString& server, int durataMassimaMs) {
     return file(indirizzo(server, PercorsoArchivio()), ArchivioEstr::Percorso(), {ArchivioEstr::Dimensione, true},
-                inattivitaMs);
+                durataMassimaMs);
 }
 
-Esito<void> Scaricamento::archivio2(const QString& server2, int inattivitaMs) {
+Esito<void> Scaricamento::archivio2(const QString& server2, int durataMassimaMs) {
     // The second file is no archive and may be shorter, but nothing it could be needs more room than one.
     return file(indirizzo(server2, QLatin1Char('/') + NomeFile2()), Globals::FileProgramma(NomeFile2()),
-                {ArchivioEstr::Dimensione, false}, inattivitaMs);
+                {ArchivioEstr::Dimensione, false}, durataMassimaMs);
 }

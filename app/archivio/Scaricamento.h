@@ -9,25 +9,31 @@
 
 class Scaricamento {
 public:
-    // A transfer with no sign of life from the server for this long is given up, so that a stalled
-    // connection cannot hang the program; a slow one that keeps sending goes on as long as it takes.
-    static constexpr int InattivitaMs = 120000;
+    // The whole transfer, from the request to the last byte, ends this long after it starts, whatever the server
+    // does: the frame waits for it and takes no input meanwhile, and a server that sends a byte now and then would
+    // otherwise hold it for days.
+    static constexpr int DurataMassimaMs = 120000;
 
     static QString PercorsoArchivio() { return QStringLiteral("/lotto/archivion71.html"); }
     static QString NomeFile2() { return QStringLiteral("archivio71.dat"); }
 
-    // The archive server (scheme, host, optional port) and the second server's web folder, as built in;
-    // either may be empty. Tests point them elsewhere; an empty override goes back to the built-in value.
+    // The archive server (scheme, host, optional port) and the second server's web folder, read afresh at each
+    // call: the keys ServerArchivio and ServerArchivio2 of the group [Scaricamento] in the settings file, or,
+    // where a key is missing or blank, the value built in. Either may come out empty. Tests may put an override
+    // in front of both; nullopt takes it away.
     static QString ServerArchivio();
     static QString ServerArchivio2();
+    // The settings file: Varnello/Varnello.conf in the user's configuration folder (~/.config or
+    // $XDG_CONFIG_HOME). The program only reads it; it need not exist.
+    static QString FileImpostazioni();
     static void setServerArchivio(const std::optional<QString>& indirizzo);
     static void setServerArchivio2(const std::optional<QString>& indirizzo);
 
     // GET server + "/lotto/archivion71.html"; a body of exactly 900000 bytes replaces archivion71.dat.
-    static Esito<void> archivio(const QString& server, int inattivitaMs = InattivitaMs);
+    static Esito<void> archivio(const QString& server, int durataMassimaMs = DurataMassimaMs);
     // GET server2 + "/archivio71.dat" into the program folder's archivio71.dat: a body of any length up to the
     // archive's 900000 bytes.
-    static Esito<void> archivio2(const QString& server2, int inattivitaMs = InattivitaMs);
+    static Esito<void> archivio2(const QString& server2, int durataMassimaMs = DurataMassimaMs);
 
     // The bodies a download takes: at most `massimo` bytes, and exactly that many when `esatta`. The transfer ends
     // as soon as the body passes `massimo`, so that no answer is held in memory beyond it.
@@ -36,11 +42,12 @@ public:
         bool esatta;
     };
 
-    // GET url, synchronously for the caller. The body replaces destinazione (atomically) only when the transfer
-    // ended with status 200 and the body has a size that dimensione takes; on any other outcome destinazione is
-    // left as it was.
+    // GET url, synchronously for the caller, given up durataMassimaMs after it starts; up to ten redirects are
+    // followed, to http or https addresses only and never from https down to http. The body replaces destinazione
+    // (atomically) only when the transfer ended in time with status 200 and the body has a size that dimensione
+    // takes; on any other outcome destinazione is left as it was.
     static Esito<void> file(const QUrl& url, const QString& destinazione, Dimensione dimensione,
-                            int inattivitaMs = InattivitaMs);
+                            int durataMassimaMs = DurataMassimaMs);
 
     // base + percorso as an http or https address; an empty or unusable base gives an invalid URL.
     static QUrl indirizzo(const QString& base, const QString& percorso);

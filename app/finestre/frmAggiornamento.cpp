@@ -50,7 +50,7 @@ QSize frmAggiornamento::sizeHint() const {
 void frmAggiornamento::btninizia_Click() {
     m_progressBar1->setValue(10);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Esito<void> esito = Scaricamento::archivio2(Scaricamento::ServerArchivio2(), m_inattivitaMs);
+    const Esito<void> esito = Scaricamento::archivio2(Scaricamento::ServerArchivio2(), m_durataMassimaMs);
     QApplication::restoreOverrideCursor();
     // No title of their own: the boxes show the program's title.
     MsgBox(esito.ok() ? QStringLiteral("ok") : QStringLiteral("No"), vb::vbOKOnly, std::nullopt, this);

@@ -16,8 +16,8 @@ public:
     void Form_Load() override;
     QSize sizeHint() const override;
 
-    // How long the download may go without a byte from the server (tests shorten it).
-    void setInattivitaMs(int ms) { m_inattivitaMs = ms; }
+    // How long the download may take in all (tests shorten it).
+    void setDurataMassimaMs(int ms) { m_durataMassimaMs = ms; }
 
     void btninizia_Click();
     void btnAnnulla_Click();
@@ -28,5 +28,5 @@ private:
     QProgressBar* m_progressBar1 = nullptr;
     QPushButton* m_btninizia = nullptr;
     PopPulsante* m_btnAnnulla = nullptr;
-    int m_inattivitaMs = Scaricamento::InattivitaMs;
+    int m_durataMassimaMs = Scaricamento::DurataMassimaMs;
 };

@@ -7,10 +7,12 @@
 #include "platform/finestre/MessageBox.h"
 #include "tests/support/CartellaTemporanea.h"
 #include "tests/support/FintaFinestra.h"
+#include "tests/support/ImpostazioniProva.h"
 #include "tests/support/ServerHttpProva.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 
 namespace {
 QByteArray archivioCon(int estrazioni, int seme) {
@@ -96,13 +98,63 @@ TEST_F(AggiornaViaInternetTest, FailureShowsTheErrorAndKeepsTheArchive) {
     }
 }
 
-TEST_F(AggiornaViaInternetTest, StalledServerEndsInTheErrorMessage) {
-    ServerHttpProva::Risposta ferma(200, archivioCon(9, 2));
+TEST_F(AggiornaViaInternetTest, SlowStalledOrSilentServerEndsInTheErrorWithinTheLimit) {
+    // The menu waits for the transfer and the frame takes no input meanwhile, so whatever the server does the
+    // transfer has to end by the limit; the handler is called with a short one.
+    const QByteArray nuovo = archivioCon(9, 2);
+    using R = ServerHttpProva::Risposta;
+    R ferma(200, nuovo);
     ferma.fermaDopo = 1000;
-    server.imposta("/lotto/archivion71.html", ferma);
-    aggiornaViaInternet(frame.get(), 300);
-    EXPECT_EQ(messaggio(), Errore);
-    EXPECT_EQ(leggi("archivion71.dat"), vecchio);
+    R muto;
+    muto.muto = true;
+    // Small pieces 50 ms apart: the line is never idle, and the whole archive would take four seconds.
+    R goccia(200, nuovo);
+    goccia.pezzi = 80;
+    goccia.intervalloMs = 50;
+    const struct {
+        const char* caso;
+        R risposta;
+    } casi[] = {{"stops after 1000 bytes", ferma}, {"never answers", muto}, {"trickles", goccia}};
+    constexpr int Limite = 700;
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        DialogSeam::azzera();
+        server.imposta("/lotto/archivion71.html", c.risposta);
+        QElapsedTimer orologio;
+        orologio.start();
+        aggiornaViaInternet(frame.get(), Limite);
+        EXPECT_LT(orologio.elapsed(), Limite + 1500);
+        EXPECT_EQ(messaggio(), Errore);
+        EXPECT_EQ(leggi("archivion71.dat"), vecchio);
+    }
+}
+
+TEST_F(AggiornaViaInternetTest, TheServerIsReadFromTheSettingsFileAtEachDownload) {
+    ImpostazioniProva impostazioni;
+    ASSERT_TRUE(impostazioni.valida());
+    Scaricamento::setServerArchivio(std::nullopt);
+    const QByteArray nuovo = archivioCon(4, 30);
+    server.imposta("/lotto/archivion71.html", {200, nuovo});
+    ASSERT_TRUE(impostazioni.scrivi("[Scaricamento]\nServerArchivio=" + server.base().toLatin1() + "\n"));
+    aggiorna();
+    EXPECT_EQ(messaggio(), QStringLiteral("Aggiornamento avvenuto"));
+    EXPECT_EQ(leggi("archivion71.dat"), nuovo);
+
+    // A changed setting counts from the next download on; an address the download cannot use is its failure.
+    scrivi("copia.dat", archivioCon(7, 5));
+    const QByteArray porta = QByteArray::number(server.serverPort());
+    const QByteArray chiusa = QByteArray::number(ServerHttpProva::portaChiusa());
+    for (const QByteArray& valore :
+         {"http://127.0.0.1:" + chiusa, "ftp://127.0.0.1:" + porta, "file://" + percorso("copia.dat").toLatin1(),
+          "127.0.0.1:" + porta, QByteArray("http://[::1"), QByteArray("@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x03)")}) {
+        SCOPED_TRACE(valore.toStdString());
+        DialogSeam::azzera();
+        ASSERT_TRUE(impostazioni.scrivi("[Scaricamento]\nServerArchivio=" + valore + "\n"));
+        aggiorna();
+        EXPECT_EQ(messaggio(), Errore);
+        EXPECT_EQ(leggi("archivion71.dat"), nuovo);
+    }
+    EXPECT_EQ(server.richieste().size(), 1);
 }
 
 TEST_F(AggiornaViaInternetTest, AnOpenWindowKeepsItsDrawUntilItShowsAnother) {

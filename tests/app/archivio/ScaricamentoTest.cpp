@@ -2,6 +2,7 @@
 #include "app/archivio/Scaricamento.h"
 #include "app/archivio/ArchivioEstr.h"
 #include "tests/support/CartellaTemporanea.h"
+#include "tests/support/ImpostazioniProva.h"
 #include "tests/support/LimiteFile.h"
 #include "tests/support/ServerHttpProva.h"
 
@@ -116,6 +117,48 @@ TEST_F(ScaricamentoTest, NoUsableAddressMakesNoRequest) {
     EXPECT_EQ(leggi("archivion71.dat"), vecchio);
 }
 
+TEST_F(ScaricamentoTest, RedirectsAreFollowedToHttpAddressesAndNeverDownFromHttps) {
+    const QByteArray nuovo = archivioCon(7, 4);
+    server.imposta("/altrove/archivio.bin", {200, nuovo});
+    ServerHttpProva sicuro;
+    ASSERT_TRUE(sicuro.avvia(true));
+    ServerHttpProva::fidati();
+    sicuro.imposta("/lotto/archivion71.html",
+                   {302, "", "Location: " + server.base().toLatin1() + "/altrove/archivio.bin\r\n"});
+    sicuro.imposta("/sicuro/archivio.bin", {200, nuovo});
+    const QByteArray versoSicuro = sicuro.base().toLatin1() + "/sicuro/archivio.bin";
+    const struct {
+        const char* caso;
+        int stato;
+        QByteArray dove;
+        bool riesce;
+    } casi[] = {
+        {"301, relative", 301, "/altrove/archivio.bin", true},
+        {"302, relative to the folder", 302, "../altrove/archivio.bin", true},
+        {"303", 303, "/altrove/archivio.bin", true},
+        {"307", 307, "/altrove/archivio.bin", true},
+        {"308, whole address", 308, server.base().toLatin1() + "/altrove/archivio.bin", true},
+        {"up to https", 302, versoSicuro, true},
+        {"to a file", 302, "file://" + percorso("archivion71.dat").toLatin1(), false},
+        {"to ftp", 302, "ftp://127.0.0.1/archivion71.dat", false},
+        {"nowhere", 302, "", false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        scrivi("archivion71.dat", vecchio);
+        server.imposta("/lotto/archivion71.html", {c.stato, "", "Location: " + c.dove + "\r\n"});
+        const Esito<void> r = Scaricamento::archivio(server.base(), Attesa);
+        EXPECT_EQ(r.ok(), c.riesce) << (r.ok() ? std::string() : r.errore().toStdString());
+        EXPECT_EQ(leggi("archivion71.dat"), c.riesce ? nuovo : vecchio);
+    }
+    // From https down to plain http is refused before the http server is asked.
+    const qsizetype richiestePrima = server.richieste().size();
+    scrivi("archivion71.dat", vecchio);
+    EXPECT_FALSE(Scaricamento::archivio(sicuro.base(), Attesa).ok());
+    EXPECT_EQ(server.richieste().size(), richiestePrima);
+    EXPECT_EQ(leggi("archivion71.dat"), vecchio);
+}
+
 TEST_F(ScaricamentoTest, AddressIsTheBaseFollowedByThePath) {
     EXPECT_EQ(Scaricamento::indirizzo("http://127.0.0.1:8080", "/lotto/archivion71.html").toString(),
               "http://127.0.0.1:8080/lotto/archivion71.html");
@@ -125,16 +168,65 @@ TEST_F(ScaricamentoTest, AddressIsTheBaseFollowedByThePath) {
               "http://127.0.0.1:81/web/archivio71.dat");
 }
 
-TEST_F(ScaricamentoTest, SlowTransferThatKeepsSendingIsNotCutOff) {
-    // Eight pieces 150 ms apart take over a second in all, with a 400 ms idle limit: only silence counts.
+TEST_F(ScaricamentoTest, SlowTransferIsTakenWithinTheTimeLimitAndCutAtIt) {
+    // The limit holds for the whole transfer: pieces that come often enough never to leave the line idle still
+    // cannot carry it past the limit.
     const QByteArray nuovo = archivioCon(4, 9);
     ServerHttpProva::Risposta lento{200, nuovo};
     lento.pezzi = 8;
     lento.intervalloMs = 150;
-    server.imposta("/lotto/archivion71.html", lento);
-    const Esito<void> r = Scaricamento::archivio(server.base(), 400);
-    ASSERT_TRUE(r.ok()) << r.errore().toStdString();
-    EXPECT_EQ(leggi("archivion71.dat"), nuovo);
+    ServerHttpProva::Risposta goccia{200, nuovo};
+    goccia.pezzi = 80;
+    goccia.intervalloMs = 50;
+    const struct {
+        const char* caso;
+        ServerHttpProva::Risposta risposta;
+        int limiteMs;
+        bool riesce;
+    } casi[] = {
+        {"eight pieces over a second, within the limit", lento, 4000, true},
+        {"a trickle over four seconds, past the limit", goccia, 700, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        scrivi("archivion71.dat", vecchio);
+        server.imposta("/lotto/archivion71.html", c.risposta);
+        QElapsedTimer orologio;
+        orologio.start();
+        const Esito<void> r = Scaricamento::archivio(server.base(), c.limiteMs);
+        EXPECT_EQ(r.ok(), c.riesce) << (r.ok() ? std::string() : r.errore().toStdString());
+        EXPECT_LT(orologio.elapsed(), c.limiteMs + 1500);
+        EXPECT_EQ(leggi("archivion71.dat"), c.riesce ? nuovo : vecchio);
+        EXPECT_EQ(contenuto(), QStringList{"archivion71.dat"});
+    }
+}
+
+TEST_F(ScaricamentoTest, ServersComeFromTheSettingsFileReadAtEachCall) {
+    ImpostazioniProva impostazioni;
+    ASSERT_TRUE(impostazioni.valida());
+    const QString compilato = Scaricamento::ServerArchivio();
+    const QString compilato2 = Scaricamento::ServerArchivio2();
+    const struct {
+        const char* caso;
+        QByteArray testo;
+        QString server, server2;
+    } casi[] = {
+        {"both keys", "[Scaricamento]\nServerArchivio=http://127.0.0.1:8080\nServerArchivio2=https://127.0.0.1/web\n",
+         "http://127.0.0.1:8080", "https://127.0.0.1/web"},
+        {"one key, spaces around it", "[Scaricamento]\nServerArchivio = http://127.0.0.2:81 \n", "http://127.0.0.2:81",
+         compilato2},
+        {"a comma in the address", "[Scaricamento]\nServerArchivio2=http://127.0.0.1/a,b\n", compilato,
+         "http://127.0.0.1/a,b"},
+        {"blank keys", "[Scaricamento]\nServerArchivio=\nServerArchivio2=  \n", compilato, compilato2},
+        {"keys of another group", "[Archivio]\nServerArchivio=http://127.0.0.3\n", compilato, compilato2},
+        {"not a settings file", QByteArray("\0\xff\xfe[[=\n", 7), compilato, compilato2},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(impostazioni.scrivi(c.testo));
+        EXPECT_EQ(Scaricamento::ServerArchivio(), c.server);
+        EXPECT_EQ(Scaricamento::ServerArchivio2(), c.server2);
+    }
 }
 
 TEST_F(ScaricamentoTest, HttpsWorksAsWellAsHttp) {

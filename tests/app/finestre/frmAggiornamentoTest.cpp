@@ -2,6 +2,7 @@
 #include "app/finestre/frmAggiornamento.h"
 #include "platform/core/Twips.h"
 #include "tests/support/CartellaTemporanea.h"
+#include "tests/support/ImpostazioniProva.h"
 #include "tests/support/ServerHttpProva.h"
 
 #include <QElapsedTimer>
@@ -25,7 +26,7 @@ protected:
         w = static_cast<frmAggiornamento*>(frame->mostraFiglio(QStringLiteral("frmAggiornamento"),
                                                                [this] { return new frmAggiornamento(frame.get()); }));
         ASSERT_NE(w, nullptr);
-        w->setInattivitaMs(5000);
+        w->setDurataMassimaMs(5000);
     }
     void TearDown() override {
         frame.reset();
@@ -89,6 +90,30 @@ TEST_F(frmAggiornamentoTest, FailedFetchSaysNoAndWritesNothing) {
     }
 }
 
+TEST_F(frmAggiornamentoTest, TheSecondServerIsReadFromTheSettingsFileAtEachStart) {
+    ImpostazioniProva impostazioni;
+    ASSERT_TRUE(impostazioni.valida());
+    Scaricamento::setServerArchivio2(std::nullopt);
+    server.imposta("/web/archivio71.dat", {200, "dal file di impostazioni"});
+    const struct {
+        QByteArray valore;
+        const char* messaggio;
+    } casi[] = {
+        {server.base().toLatin1() + "/web", "ok"},
+        {"http://127.0.0.1:" + QByteArray::number(ServerHttpProva::portaChiusa()) + "/web", "No"},
+        {"ftp://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/web", "No"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.valore.toStdString());
+        DialogSeam::azzera();
+        QFile::remove(percorso("archivio71.dat"));
+        ASSERT_TRUE(impostazioni.scrivi("[Scaricamento]\nServerArchivio2=" + c.valore + "\n"));
+        EXPECT_EQ(avvia().last(), 100);
+        EXPECT_EQ(DialogSeam::messaggi(), QStringList{c.messaggio});
+        EXPECT_EQ(leggi("archivio71.dat"), QByteArray(c.messaggio) == "ok" ? "dal file di impostazioni" : "");
+    }
+}
+
 TEST_F(frmAggiornamentoTest, ABodyLongerThanAnArchiveIsNotReadOnNorWritten) {
     const QByteArray archivio(900000, '\x07');
     using R = ServerHttpProva::Risposta;
@@ -107,7 +132,7 @@ TEST_F(frmAggiornamentoTest, ABodyLongerThanAnArchiveIsNotReadOnNorWritten) {
         {"one byte more, ended by closing", senzaLunghezza, "No"},
         {"more than an archive, then silence", poiTace, "No"},
     };
-    w->setInattivitaMs(4000);
+    w->setDurataMassimaMs(4000);
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         DialogSeam::azzera();
