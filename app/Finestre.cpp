@@ -34,8 +34,9 @@ void preparaApplicazione() {
 std::unique_ptr<IstanzaUnica> prendiCartellaProgramma() {
     const QString cartella = Globals::CartellaProgramma();
     const auto nonParte = [&](const QString& perche) {
-        MsgBox(QStringLiteral("Impossibile avviare Quorvane Previsioni: la cartella del programma %1 %2.")
-                   .arg(QDir::toNativeSeparators(cartella), perche),
+        // The folder on a line of its own, so that it is not broken at one of its slashes.
+        MsgBox(QStringLiteral("Impossibile avviare Quorvane Previsioni: la cartella del programma %1.\n%2")
+                   .arg(perche, QDir::toNativeSeparators(cartella)),
                vb::vbExclamation, QStringLiteral("Attenzione"));
         return nullptr;
     };

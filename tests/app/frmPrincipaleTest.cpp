@@ -350,8 +350,8 @@ TEST_F(frmPrincipaleTest, AStartWithoutItsFolderSaysWhyItCannotGoOn) {
         EXPECT_EQ(prendiCartellaProgramma(), nullptr);
         ASSERT_EQ(DialogSeam::mostrati().size(), 1);
         EXPECT_EQ(DialogSeam::mostrati()[0].prompt,
-                  QStringLiteral("Impossibile avviare Quorvane Previsioni: la cartella del programma %1 %2.")
-                      .arg(percorso(c.cartella), QString::fromUtf8(c.perche)));
+                  QStringLiteral("Impossibile avviare Quorvane Previsioni: la cartella del programma %1.\n%2")
+                      .arg(QString::fromUtf8(c.perche), percorso(c.cartella)));
         EXPECT_EQ(DialogSeam::mostrati()[0].titolo, QStringLiteral("Attenzione"));
     }
 }
