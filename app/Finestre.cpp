@@ -2,21 +2,27 @@
 #include "app/Finestre.h"
 
 #include "app/AggiornaViaInternet.h"
+#include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/Globals.h"
 #include "app/finestre/frmInserisci.h"
 #include "app/finestre/frmModifica.h"
 #include "app/finestre/frmSomdif.h"
 #include "app/frmInfo.h"
 #include "app/frmPrincipale.h"
+#include "forecasts/core/FileMetodi.h"
 #include "forecasts/finestre/frmInsPrev.h"
 #include "forecasts/finestre/frmMetodo.h"
 #include "forecasts/finestre/frmPrev.h"
 #include "forecasts/finestre/frmStatistica.h"
 #include "forecasts/finestre/frmVinc.h"
+#include "platform/core/ErroriFile.h"
+#include "platform/core/SalvaAtomico.h"
 #include "platform/finestre/Fonts.h"
 #include "platform/finestre/MessageBox.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 void preparaApplicazione() {
     QApplication::setApplicationName(QStringLiteral("Varnello"));
@@ -26,12 +32,32 @@ void preparaApplicazione() {
 }
 
 std::unique_ptr<IstanzaUnica> prendiCartellaProgramma() {
-    auto istanza = std::make_unique<IstanzaUnica>(Globals::CartellaProgramma());
-    if (!istanza->giaInUso())
+    const QString cartella = Globals::CartellaProgramma();
+    const auto nonParte = [&](const QString& perche) {
+        // The folder on a line of its own, so that it is not broken at one of its slashes.
+        MsgBox(QStringLiteral("Impossibile avviare Quorvane Previsioni: la cartella del programma %1.\n%2")
+                   .arg(perche, QDir::toNativeSeparators(cartella)),
+               vb::vbExclamation, QStringLiteral("Attenzione"));
+        return nullptr;
+    };
+    if (const Esito<void> creata = creaCartella(cartella); !creata.ok())
+        return nonParte(QStringLiteral("non si può creare: %1").arg(creata.errore()));
+    auto istanza = std::make_unique<IstanzaUnica>(cartella);
+    if (istanza->presa())
         return istanza;
+    if (!istanza->giaInUso())
+        return nonParte(QStringLiteral("non si può bloccare: %1").arg(istanza->motivo()));
     MsgBox(QStringLiteral("Quorvane Previsioni è già aperto.\nUsa la finestra del programma già aperta."),
            vb::vbExclamation, QStringLiteral("Attenzione"));
     return nullptr;
+}
+
+void rimuoviResiduiScritture(const IstanzaUnica& presa) {
+    rimuoviResiduiScrittura(QFileInfo(presa.cartella()).canonicalFilePath(),
+                            [](const QString& file) { return file == ArchivioEstr::NomeFile(); });
+    rimuoviResiduiScrittura(CartellaMetodi(), [](const QString& file) {
+        return file.endsWith(QLatin1String(".dat")) && ControllaNomeMetodo(file.chopped(4)).ok();
+    });
 }
 
 void registraFinestre() {

@@ -13,7 +13,13 @@ void preparaApplicazione();
 
 void registraFinestre();
 
-// Takes the program folder for this run. When another run of the program holds it, says that the program is
-// already open and gives nothing back: the start then ends before it writes anything. Call after
+// Takes the program folder for this run, creating it on a first start. When another run of the program holds it,
+// says that the program is already open; when the folder can be neither created nor taken, says why the program
+// cannot start; either way it gives nothing back and the start ends before it writes anything. Call after
 // preparaApplicazione, before anything is read or written in the folder.
 std::unique_ptr<IstanzaUnica> prendiCartellaProgramma();
+
+// Removes what saves of the archive and of the method files left behind when their process was killed in their last
+// instant (SalvaAtomico.h); anything else in the folder stays. Only the run that holds the folder may: a run of its
+// own in the middle of a save has such a file too.
+void rimuoviResiduiScritture(const IstanzaUnica& presa);

@@ -1,7 +1,8 @@
 // Process set-up at start.
 #include "platform/core/AvvioProcesso.h"
 
-#include <QDir>
+#include "platform/core/ErroriFile.h"
+
 #include <QFile>
 #include <QtGlobal>
 
@@ -17,28 +18,29 @@ void preparaProcesso() {
 #endif
 }
 
-IstanzaUnica::IstanzaUnica(const QString& cartella) {
-    const QByteArray path = QFile::encodeName(QDir(cartella).filePath(NomeFile()));
-    // Not inherited by a program this one starts (a browser), which would hold the folder after this one ends;
-    // never blocking, should something other than a file stand there.
-    constexpr int Sempre = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-    m_fd = ::open(path.constData(), O_RDWR | O_CREAT | Sempre, 0644);
-    // A lock file of another user, or on a disk now read-only, still takes a lock when opened for reading.
-    if (m_fd < 0)
-        m_fd = ::open(path.constData(), O_RDONLY | Sempre);
-    if (m_fd < 0)
+IstanzaUnica::IstanzaUnica(const QString& cartella) : m_cartella(cartella) {
+    // Read-only is all a lock needs, so that a folder that may not be written is held too (the program opens there
+    // to be read). Not inherited by a program this one starts (a browser), which would hold the folder after this
+    // one ends.
+    m_fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_motivo = motivoErrno(errno);
         return;
-    // flock, not fcntl: its lock belongs to the open file, so that a second object in the same process is refused
+    }
+    // flock, not fcntl: its lock belongs to the open folder, so that a second object in the same process is refused
     // as a second process is.
     int r = 0;
     do
         r = ::flock(m_fd, LOCK_EX | LOCK_NB);
     while (r != 0 && errno == EINTR);
-    if (r != 0) {
-        m_giaInUso = errno == EWOULDBLOCK;
-        ::close(m_fd);
-        m_fd = -1;
-    }
+    if (r == 0)
+        return;
+    m_giaInUso = errno == EWOULDBLOCK;
+    // Some network disks lock no folder.
+    if (!m_giaInUso)
+        m_motivo = QStringLiteral("il disco su cui si trova non permette di bloccarla");
+    ::close(m_fd);
+    m_fd = -1;
 }
 
 IstanzaUnica::~IstanzaUnica() {

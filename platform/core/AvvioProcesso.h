@@ -10,23 +10,32 @@ void preparaProcesso();
 
 // Keeps a folder to one running process. Two programs that read a file, change it and write it back would each
 // write over what the other did; the one that starts second finds the folder taken and goes no further.
-// The lock is the system's lock on a file of the folder, which the system lets go of when the process ends, however
-// it ends: a run that crashed or was killed stops no later one. The file itself stays, empty, between runs.
+// The lock is the system's lock on the folder itself, which the system lets go of when the process ends, however it
+// ends: a run that crashed or was killed stops no later one. Nothing in the folder stands for it, so that no file
+// there (deleted, replaced by one of another user or by a link leading elsewhere) can let a second run in, and
+// nothing is made for it.
 class IstanzaUnica {
 public:
-    static QString NomeFile() { return QStringLiteral(".Varnello.lock"); }
-
-    // Takes the folder for as long as the object lives. A lock file that can be neither created nor opened (a
-    // folder that may not be written) takes nothing: nothing can be saved there either.
+    // Takes the folder for as long as the object lives. A folder reached through a link is the one it leads to,
+    // where the program's files go.
     explicit IstanzaUnica(const QString& cartella);
     ~IstanzaUnica();
     IstanzaUnica(const IstanzaUnica&) = delete;
     IstanzaUnica& operator=(const IstanzaUnica&) = delete;
 
+    // The folder is this object's.
+    bool presa() const { return m_fd >= 0; }
     // Another process (or another object of this one) holds the folder.
     bool giaInUso() const { return m_giaInUso; }
+    // Why the folder is neither taken nor held by another (missing, not a folder, not to be read, on a disk that
+    // locks nothing), in Italian words without a path; empty otherwise. Without the lock nothing keeps a second
+    // run out, so such a folder is not to be worked in.
+    const QString& motivo() const { return m_motivo; }
+    const QString& cartella() const { return m_cartella; }
 
 private:
+    QString m_cartella;
     int m_fd = -1;
     bool m_giaInUso = false;
+    QString m_motivo;
 };

@@ -24,3 +24,11 @@ enum class CodaFile {
 // the file still holds what it read, so that a change made meanwhile by another program is not written over.
 Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda = CodaFile::Scarta,
                              const std::function<Esito<void>()>& primaDiSostituire = {});
+
+// The writer makes the new content without a name and gives it one, beside the file, only in its last instant: the
+// file's name, a dot and six letters, which then takes the file's place. (Where the disk cannot make a file without a
+// name, that name is there for the whole write.) A process killed in that instant leaves it behind, whole, for good.
+// Removes such leftovers from `cartella`, of the files for which `scritto` holds (given the file's name): ordinary
+// files alone; a link of such a name, what it leads to and a folder stay. A link in the place of `cartella` is not
+// followed. A write under way has such a file too: call it only while no other process may write in the folder.
+void rimuoviResiduiScrittura(const QString& cartella, const std::function<bool(const QString&)>& scritto);

@@ -113,3 +113,44 @@ TEST_F(DueAvviiTest, TheProgramRunsOnceToAProgramFolder) {
     ASSERT_TRUE(dopo.has_value());
     EXPECT_EQ(dopo->titolo, QStringLiteral("Quorvane Previsioni"));
 }
+
+// A save killed in its last instant leaves its whole new content under a temporary name beside the file. The start
+// that holds the folder clears what saves of the archive and of the methods left so, and nothing else; a second start,
+// turned away, touches nothing, not even the temporary file of a save the running program may be making.
+TEST_F(DueAvviiTest, AStartClearsWhatKilledSavesLeftAndASecondStartNothing) {
+    const QString cartella = cartellaProgramma();
+    ASSERT_TRUE(QDir().mkpath(cartella + QStringLiteral("/Metodi")));
+    const struct {
+        const char* nome;
+        bool resta;
+    } voci[] = {
+        {"archivion71.dat", true},          {"archivion71.dat.qVABWx", false},
+        {"Metodi/Metodo 1.dat", true},      {"Metodi/Metodo 1.dat.XlaLnI", false},
+        {"Metodi/Nuovo.dat.TmPtmP", false}, {"Esiti.txt.qVABWx", true},   // the reports are not written so
+        {"archivio.dat.qVABWx", true},                                    // no file of the program's
+        {"Metodi/nota.txt.qVABWx", true},   {"Metodi/.dat.qVABWx", true}, // the file of no method
+    };
+    for (const auto& v : voci) {
+        QFile f(QDir(cartella).filePath(v.nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(QByteArray(1000, 'x')), 1000);
+    }
+
+    avvia(primo);
+    ASSERT_TRUE(finestraDi(primo).has_value()) << "the first start shows no window";
+    for (const auto& v : voci)
+        EXPECT_EQ(QFile::exists(QDir(cartella).filePath(v.nome)), v.resta) << v.nome;
+
+    QFile inCorso(QDir(cartella).filePath(QStringLiteral("archivion71.dat.InCrso")));
+    ASSERT_TRUE(inCorso.open(QIODevice::WriteOnly));
+    inCorso.close();
+    const QMap<QString, QByteArray> prima = impronte(cartella);
+    avvia(secondo);
+    const std::optional<ClientX::Finestra> avviso = finestraDi(secondo);
+    ASSERT_TRUE(avviso.has_value()) << "the second start says nothing";
+    EXPECT_EQ(avviso->titolo, QStringLiteral("Attenzione"));
+    client.chiudi(avviso->id);
+    ASSERT_TRUE(secondo.waitForFinished(30000));
+    EXPECT_EQ(secondo.exitCode(), 1);
+    EXPECT_EQ(impronte(cartella), prima) << "the second start changed the folder";
+}

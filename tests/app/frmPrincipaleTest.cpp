@@ -332,6 +332,30 @@ TEST_F(frmPrincipaleTest, ASecondStartOnTheSameFolderIsToldTheProgramIsOpen) {
     EXPECT_EQ(DialogSeam::mostrati()[0].stile, vb::vbExclamation);
 }
 
+// A program folder that can be neither made nor taken keeps a second start out no more than a first: the start says
+// why it cannot go on, and gets nothing to go on with.
+TEST_F(frmPrincipaleTest, AStartWithoutItsFolderSaysWhyItCannotGoOn) {
+    scrivi("occupata", "a file where the folder should be");
+    const struct {
+        const char* cartella;
+        const char* perche;
+    } casi[] = {
+        {"occupata", "non si può creare: al suo posto c'è un file"},
+        {"occupata/Varnello", "non si può creare: al posto della cartella occupata c'è un file"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cartella);
+        DialogSeam::azzera();
+        Globals::setCartellaProgramma(percorso(c.cartella));
+        EXPECT_EQ(prendiCartellaProgramma(), nullptr);
+        ASSERT_EQ(DialogSeam::mostrati().size(), 1);
+        EXPECT_EQ(DialogSeam::mostrati()[0].prompt,
+                  QStringLiteral("Impossibile avviare Quorvane Previsioni: la cartella del programma %1.\n%2")
+                      .arg(QString::fromUtf8(c.perche), percorso(c.cartella)));
+        EXPECT_EQ(DialogSeam::mostrati()[0].titolo, QStringLiteral("Attenzione"));
+    }
+}
+
 TEST_F(frmPrincipaleTest, SplashGivesWayToTheFrameOnAKeyOrTheTimer) {
     frame->hide();
     auto* splash = new frmSplash(frame.get());

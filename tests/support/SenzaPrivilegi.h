@@ -28,6 +28,14 @@ inline bool affida(const QString& path, mode_t modo) {
            ::chmod(p.constData(), modo) == 0;
 }
 
+// Makes this process an ordinary user for good: under root it gives up root's rights, otherwise it already is one.
+// Meant for a child process of a test; false when the rights could not be given up.
+inline bool rinuncia() {
+    if (geteuid() != 0)
+        return true;
+    return setgroups(0, nullptr) == 0 && setgid(Nessuno) == 0 && setuid(Nessuno) == 0;
+}
+
 // Runs f as an ordinary user and gives its result: under root in a child process that has given up root's
 // rights (nothing of the child comes back but the result), otherwise right here. -1 when the child did not end
 // normally.
@@ -38,7 +46,7 @@ inline int esegui(const std::function<int()>& f) {
     if (figlio < 0)
         return -1;
     if (figlio == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(Nessuno) != 0 || setuid(Nessuno) != 0)
+        if (!rinuncia())
             _exit(120);
         _exit(f());
     }
