@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QtMath>
 #include <utility>
 
@@ -94,12 +93,13 @@ void ControlloSkin::setFont(const QFont& carattere) {
     // Every attribute counts as the control's own, so that Qt does not hand it the host's font when that changes.
     proprio.setResolveMask(QFont::AllPropertiesResolved);
     QPointer<ControlloSkin> self(this);
-    {
-        const QScopedValueRollback<bool> inCorso(m_impostaFont, true);
-        QWidget::setFont(proprio); // the font change lays the control out
-    }
-    if (self)
-        emit PropertyChanged(QStringLiteral("Font"));
+    m_fontProprio = true;
+    m_impostaFont = true;
+    QWidget::setFont(proprio); // the font change lays the control out
+    if (!self)
+        return;
+    m_impostaFont = false;
+    emit PropertyChanged(QStringLiteral("Font"));
 }
 
 void ControlloSkin::setEnabled(bool abilitato) {
@@ -280,9 +280,10 @@ void ControlloSkin::changeEvent(QEvent* e) {
     if (e->type() == QEvent::EnabledChange)
         mostraAbilitato();
     // A font given through QWidget's own setter, by a caller that holds the control as a plain widget, is a setting
-    // all the same: it becomes wholly the control's own and is marked. A font handed down by the host is none: it
-    // comes only while the control has no font of its own yet, with no attribute set on the control itself.
-    if (e->type() == QEvent::FontChange && !m_impostaFont && font().resolveMask() != 0)
+    // all the same: it becomes wholly the control's own and is marked. Once the control has a font of its own, no
+    // change of the host's font reaches it, so any change of its font is such a setting; before, while it still
+    // inherits, a change is the host's and no setting.
+    if (e->type() == QEvent::FontChange && !m_impostaFont && m_fontProprio)
         setFont(font());
 }
 

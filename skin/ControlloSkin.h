@@ -186,6 +186,7 @@ private:
     bool m_segnaEnabled = true;
     bool m_eventiTasto = true;
     bool m_impostaFont = false; // inside setFont, which marks the font itself
+    bool m_fontProprio = false; // setFont has run: the control no longer inherits the host's font
     int m_scala = 1;
     OrdineClic m_ordine; // which of the control and its constituents took the press, until its release
 };

@@ -113,9 +113,14 @@ TEST(FontControlliTest, AFontSetThroughAPlainWidgetIsMarkedAndStaysTheControlsOw
         ambiente.setPointSize(9);
         host.setFont(ambiente);
         QWidget* c = k.crea(&host);
-        k.InitProperties(c);
         QStringList cambiate;
         k.segui(c, cambiate);
+        // Before its properties are applied the control has no font of its own: the host's reaches it, unmarked.
+        host.setFont(diverso(ambiente));
+        EXPECT_TRUE(cambiate.isEmpty()) << cambiate.join(',').toStdString();
+        host.setFont(ambiente);
+        k.InitProperties(c);
+        cambiate.clear();
         const int larghezza = didascalia(c)->width();
 
         QFont solaAltezza; // sets the size alone and leaves every other attribute to the parent
