@@ -7,6 +7,7 @@
 #include "tests/support/DiscoPieno.h"
 #include "tests/support/DiscoSolaLettura.h"
 #include "tests/support/LimiteFile.h"
+#include "tests/support/SenzaPrivilegi.h"
 #include "tests/support/Tubo.h"
 
 #include <QFileInfo>
@@ -268,14 +269,32 @@ TEST_F(SalvaPrevisioneTest, AMethodChangedSinceItWasListedIsNotWrittenOver) {
     EXPECT_FALSE(QFileInfo::exists(percorso("Metodi/Metodo 1.dat")));
 }
 
-// On a read-only disk and on a full disk the system refuses the write: the save and the delete say why, naming the
-// method, and the file stays as it was.
+// In a method folder the user may not write to, on a read-only disk and on a full disk the system refuses the write:
+// the save and the delete say why, naming the method, and the file stays as it was.
 TEST_F(SalvaPrevisioneTest, AWriteTheDiskRefusesSaysWhy) {
+    // The folder closed to writing, and the test run as an ordinary user, for whom that counts.
+    const auto senzaPermesso = [](const QString& cartella, const std::function<bool()>& prepara,
+                                  const std::function<int()>& prova) {
+        const QString programma = QFileInfo(cartella).path();
+        const QString file = cartella + QStringLiteral("/Metodo 1.dat");
+        if (!prepara() || !SenzaPrivilegi::affida(programma, 0700) || !SenzaPrivilegi::affida(file, 0600) ||
+            !SenzaPrivilegi::affida(cartella, 0500))
+            return 121;
+        const int fine = SenzaPrivilegi::esegui(prova);
+        // Given back to the tests' own user: the memory disks of the other cases cover only folders of theirs.
+        for (const QString& p : {cartella, file, programma})
+            if (::chown(QFile::encodeName(p).constData(), geteuid(), getegid()) != 0 ||
+                !QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+                return 122;
+        return fine;
+    };
     const struct {
         const char* disco;
         int (*esegui)(const QString&, const std::function<bool()>&, const std::function<int()>&);
         QString motivo;
     } casi[] = {
+        {"folder not writable", senzaPermesso,
+         QStringLiteral("Impossibile scrivere il metodo Metodo 1: permesso negato")},
         {"read-only", DiscoSolaLettura::esegui,
          QStringLiteral("Impossibile scrivere il metodo Metodo 1: il disco è di sola lettura")},
         {"full", DiscoPieno::esegui, QStringLiteral("Impossibile scrivere il metodo Metodo 1: il disco è pieno")},
