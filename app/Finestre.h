@@ -20,6 +20,6 @@ void registraFinestre();
 std::unique_ptr<IstanzaUnica> prendiCartellaProgramma();
 
 // Removes what saves of the archive and of the method files left behind when their process was killed in their last
-// instant (SalvaAtomico.h); anything else in the folder stays. Only the run that holds the folder may: a run of its
-// own in the middle of a save has such a file too.
+// instant (SalvaAtomico.h); anything else in the folder stays. Only the run that holds the folder may call it: the
+// save that another run is making has such a file too.
 void rimuoviResiduiScritture(const IstanzaUnica& presa);

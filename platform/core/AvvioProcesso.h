@@ -31,6 +31,7 @@ public:
     // locks nothing), in Italian words without a path; empty otherwise. Without the lock nothing keeps a second
     // run out, so such a folder is not to be worked in.
     const QString& motivo() const { return m_motivo; }
+    // The folder as it was given.
     const QString& cartella() const { return m_cartella; }
 
 private:
