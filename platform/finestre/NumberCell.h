@@ -22,7 +22,8 @@ public:
     // Whether a cell is checked when the focus moves from it to `controllo`; true for every control unless set
     // otherwise. A control that does not cause validation (a window's "Esci") can be reached from a cell that holds no
     // valid value yet: the cell's check then waits until the focus goes on from there to a control that does, and is
-    // dropped when the focus comes back to the cell or its window closes.
+    // dropped when the focus comes back to the cell or its window closes. The window's own frame is no control and
+    // checks nothing either: a press on its title bar or its close box leaves the check waiting in the same way.
     static void setCausesValidation(QWidget* controllo, bool causa);
     static bool causesValidation(const QWidget* controllo);
 

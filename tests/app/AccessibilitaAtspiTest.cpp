@@ -99,10 +99,10 @@ protected:
         secondi = p.readAllStandardOutput().trimmed().toDouble();
     }
 
-    // Starts the client listening to the program's `evento`, its lines gathered in `uscita`, and waits until it
-    // listens and the program knows it.
-    void ascolta(QProcess& ascolto, const char* evento, QByteArray& uscita) {
-        avviaCliente(ascolto, QStringLiteral("ascolta"), {QString::fromLatin1(evento), QStringLiteral("20")});
+    // Starts the client listening to the program's `evento` for `secondi`, its lines gathered in `uscita`, and waits
+    // until it listens and the program knows it.
+    void ascolta(QProcess& ascolto, const char* evento, QByteArray& uscita, int secondi = 20) {
+        avviaCliente(ascolto, QStringLiteral("ascolta"), {QString::fromLatin1(evento), QString::number(secondi)});
         QObject::connect(&ascolto, &QProcess::readyReadStandardOutput,
                          [&] { uscita += ascolto.readAllStandardOutput(); });
         ASSERT_TRUE(QTest::qWaitFor(
@@ -244,7 +244,7 @@ TEST_F(AccessibilitaAtspiTest, TheColpiListReadsTheEntryItShowsAsItsTextAndItsSe
 TEST_F(AccessibilitaAtspiTest, AfterATabTheLastFocusEventNamesTheFocusedControl) {
     QByteArray uscita;
     QProcess ascolto;
-    ascolta(ascolto, "object:state-changed:focused", uscita);
+    ascolta(ascolto, "object:state-changed:focused", uscita, 120); // five windows, on a busy machine too
     if (HasFatalFailure() || IsSkipped())
         return;
     // The last object told to have the focus.
