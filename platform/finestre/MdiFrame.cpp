@@ -130,14 +130,26 @@ void MdiFrame::faiSpazio(const QRect& posto) {
     const QRect schermo = screen()->availableGeometry();
     const QRect cornice = frameGeometry();
     const QSize bordi = cornice.size() - size(); // title bar and borders that the window manager adds
-    const QSize nuova(std::min(width() + dx, schermo.width() - bordi.width()),
-                      std::min(height() + dy, schermo.height() - bordi.height()));
-    if (nuova == size())
+    // Only a side that lacks room grows, as far as the screen allows, and only that side moves back onto the screen;
+    // the other keeps its size and place, even where it already runs past the screen.
+    const auto cresce = [](int lato, int manca, int massimo) {
+        return manca > 0 ? std::min(lato + manca, massimo) : lato;
+    };
+    const auto rientra = [](int inizio, int lato, int primo, int dopo) {
+        return std::max(primo, std::min(inizio, dopo - lato));
+    };
+    const QSize prima = size();
+    const QSize nuova(cresce(prima.width(), dx, schermo.width() - bordi.width()),
+                      cresce(prima.height(), dy, schermo.height() - bordi.height()));
+    if (nuova == prima)
         return;
     resize(nuova);
-    const QPoint angolo(
-        std::max(schermo.left(), std::min(cornice.left(), schermo.right() + 1 - nuova.width() - bordi.width())),
-        std::max(schermo.top(), std::min(cornice.top(), schermo.bottom() + 1 - nuova.height() - bordi.height())));
+    const QPoint angolo(nuova.width() == prima.width() ? cornice.left()
+                                                       : rientra(cornice.left(), nuova.width() + bordi.width(),
+                                                                 schermo.left(), schermo.right() + 1),
+                        nuova.height() == prima.height() ? cornice.top()
+                                                         : rientra(cornice.top(), nuova.height() + bordi.height(),
+                                                                   schermo.top(), schermo.bottom() + 1));
     if (angolo != cornice.topLeft())
         move(angolo);
 }

@@ -49,7 +49,8 @@ private:
     // set above.
     void riprendiFuoco();
     // Grows the frame, as far as its screen allows, until the client area holds `posto` (in the client area's
-    // coordinates) whole; a frame grown past the screen's edge moves back onto it.
+    // coordinates) whole; it grows only on the side that lacks room, and a side grown past the screen's edge moves
+    // back onto it.
     void faiSpazio(const QRect& posto);
 
     QMdiArea* m_area = nullptr;

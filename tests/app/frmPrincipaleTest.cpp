@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -219,6 +220,37 @@ TEST_F(frmPrincipaleTest, ChildWindowsSitAtTheirOffsetsFromTheClientAreaWherever
     EXPECT_EQ(sub->geometry(), Twips::rect(1750, 500, 7530, 5475));
     clickMenu("mnuInformazioni2");
     EXPECT_EQ(frame->figlio("frmInfo")->subWindow()->geometry(), Twips::rect(3500, 900, 6135, 4965));
+}
+
+// A child that needs more room on one side only grows the frame on that side, as far as the screen allows: the other
+// side keeps its size, even where the frame already runs past the screen there.
+TEST_F(frmPrincipaleTest, TheFrameGrowsOnlyOnTheSideThatAChildNeeds) {
+    const QRect schermo = frame->screen()->availableGeometry();
+    const QSize tutto = schermo.size() - (frame->frameGeometry().size() - frame->size()); // the most the screen holds
+    const struct {
+        const char* menu;
+        QSize prima;   // the frame before, the side that has room already past the screen
+        bool piuLargo; // the window needs more width, else more height
+    } casi[] = {
+        {"mnuMetodi", QSize(tutto.width() - 200, tutto.height() + 100), true}, // 12660 twips wide
+        {"mnu1metodo1", QSize(tutto.width() + 100, 300), false},               // 7785 twips high
+    };
+    for (const auto& k : casi) {
+        SCOPED_TRACE(k.menu);
+        frame->chiudiFigli();
+        frame->move(schermo.topLeft());
+        frame->resize(k.prima);
+        QCoreApplication::processEvents();
+        clickMenu(k.menu);
+        if (k.piuLargo) {
+            EXPECT_EQ(frame->height(), k.prima.height()) << "the height was not asked for";
+            EXPECT_EQ(frame->width(), tutto.width()) << "the width grows as far as the screen allows";
+        } else {
+            EXPECT_EQ(frame->width(), k.prima.width()) << "the width was not asked for";
+            EXPECT_GT(frame->height(), k.prima.height());
+            EXPECT_LE(frame->height(), tutto.height());
+        }
+    }
 }
 
 // The toolbar by keys: Enter presses a plain button as Space does; Space, Enter, Down and Alt+Down open a drop-down

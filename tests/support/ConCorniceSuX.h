@@ -38,8 +38,9 @@ protected:
         frame = std::make_unique<frmPrincipale>();
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-        if (m_serve == Serve::Gestore)
+        if (m_serve == Serve::Gestore) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        }
     }
     void TearDown() override {
         frame.reset();
