@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 
@@ -36,6 +37,9 @@ MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(t
                 return;
             }
     });
+    // A child window may be larger than the client area, on a small screen always: Tab must not take the user to a
+    // field that only the mouse could then scroll into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) { mostraFuoco(ora); });
 }
 
 int MdiFrame::Top() const {
@@ -152,6 +156,28 @@ void MdiFrame::faiSpazio(const QRect& posto) {
                                                                    schermo.top(), schermo.bottom() + 1));
     if (angolo != cornice.topLeft())
         move(angolo);
+}
+
+void MdiFrame::mostraFuoco(QWidget* controllo) {
+    QWidget* vista = m_area->viewport();
+    if (!controllo || !vista->isAncestorOf(controllo) || !controllo->isVisible())
+        return;
+    // A frame taller or wider than its screen shows only part of its area.
+    QRect visibile = vista->rect();
+    if (const QScreen* s = screen())
+        visibile &= QRect(vista->mapFromGlobal(s->availableGeometry().topLeft()), s->availableGeometry().size());
+    if (visibile.isEmpty())
+        return;
+    const QRect posto(controllo->mapTo(vista, QPoint(0, 0)), controllo->size());
+    // How far the contents must move for the control to lie whole in the visible part, its start first.
+    const auto passo = [](int inizio, int fine, int primo, int ultimo) {
+        const int d = fine > ultimo ? fine - ultimo : 0;
+        return inizio - d < primo ? inizio - primo : d;
+    };
+    if (const int dx = passo(posto.left(), posto.right(), visibile.left(), visibile.right()))
+        m_area->horizontalScrollBar()->setValue(m_area->horizontalScrollBar()->value() + dx);
+    if (const int dy = passo(posto.top(), posto.bottom(), visibile.top(), visibile.bottom()))
+        m_area->verticalScrollBar()->setValue(m_area->verticalScrollBar()->value() + dy);
 }
 
 void MdiFrame::aggiungi(ChildWindow* w) {

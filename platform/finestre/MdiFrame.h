@@ -52,6 +52,9 @@ private:
     // coordinates) whole; it grows only on the side that lacks room, and a side grown past the screen's edge moves
     // back onto it.
     void faiSpazio(const QRect& posto);
+    // Scrolls the client area until the control, which has just taken the focus in a child window, lies whole in the
+    // part of the area that shows on the screen (its top left corner where it is larger than that part).
+    void mostraFuoco(QWidget* controllo);
 
     QMdiArea* m_area = nullptr;
     QList<QPointer<ChildWindow>> m_figli;

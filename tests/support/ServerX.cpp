@@ -76,12 +76,12 @@ QString avviaOpenbox() {
 
 namespace ServerX {
 
-bool avvia(bool conOpenbox) {
+bool avvia(bool conOpenbox, const QString& schermo) {
     if (server().attivo())
         return true;
     // -displayfd lets the server take the first free display and tell which one it is, once it accepts connections.
     const std::string numero = server().avvia(
-        "Xvfb", {"-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, 10000,
+        "Xvfb", {"-displayfd", "{fd}", "-screen", "0", schermo.toStdString() + "x24", "-nolisten", "tcp"}, 10000,
         QStringLiteral("Xvfb non è installato (pacchetto xvfb)"), QStringLiteral("Xvfb non si è avviato"));
     if (numero.empty())
         return false;

@@ -5,10 +5,11 @@
 
 namespace ServerX {
 
-// Starts Xvfb on a display it finds free and points DISPLAY at it, and on it the openbox window manager when
-// asked. False, with the reason in motivo(), when the server or the window manager could not be started (not
-// installed, or it did not come up); no server is left running then.
-bool avvia(bool conOpenbox = false);
+// Starts Xvfb on a display it finds free, with one screen of `schermo` pixels ("800x600"), and points DISPLAY at it,
+// and on it the openbox window manager when asked. False, with the reason in motivo(), when the server or the window
+// manager could not be started (not installed, a screen size it refuses, or it did not come up); no server is left
+// running then.
+bool avvia(bool conOpenbox = false, const QString& schermo = QStringLiteral("1280x1024"));
 // Whether openbox manages the server's windows; a bare server has no window manager.
 bool conOpenbox();
 // True once avvia() has succeeded and until ferma().

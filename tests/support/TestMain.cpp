@@ -26,11 +26,13 @@ bool soloElenco(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     // The tests that read what the window system gets run on an X server started here, bare or with the openbox
-    // window manager (VARNELLO_SERVER_X=openbox); listing them needs none. The tests that read what a screen reader
-    // gets run there too, with a session bus of their own.
+    // window manager (VARNELLO_SERVER_X=openbox), on a screen of 1280 x 1024 or of the size VARNELLO_SCHERMO_X
+    // gives ("800x600"); listing them needs none. The tests that read what a screen reader gets run there too, with
+    // a session bus of their own.
     const bool atspi = qEnvironmentVariableIsSet("VARNELLO_BUS_ATSPI");
+    const QString schermo = qEnvironmentVariable("VARNELLO_SCHERMO_X", QStringLiteral("1280x1024"));
     if ((atspi || qEnvironmentVariableIsSet("VARNELLO_SERVER_X")) && !soloElenco(argc, argv) &&
-        ServerX::avvia(qgetenv("VARNELLO_SERVER_X") == "openbox")) {
+        ServerX::avvia(qgetenv("VARNELLO_SERVER_X") == "openbox", schermo)) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         // A private server has no desktop session: the session bus of whoever runs the tests stays out of it (a
         // failed attempt to reach it also leaves memory behind in libdbus, which the sanitizer build reports).
