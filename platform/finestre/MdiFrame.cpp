@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <algorithm>
 
@@ -143,8 +144,15 @@ void MdiFrame::faiSpazio(const QRect& posto) {
         return std::max(primo, std::min(inizio, dopo - lato));
     };
     const QSize prima = size();
-    const QSize nuova(cresce(prima.width(), dx, schermo.width() - bordi.width()),
-                      cresce(prima.height(), dy, schermo.height() - bordi.height()));
+    const QSize massimo = schermo.size() - bordi;
+    // A side that still falls short once grown brings its scroll bar, which takes room from the other side: counted
+    // in, so that the window does not get a second scroll bar where the screen has room for it.
+    const int barra = m_area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_area);
+    const bool cortoInAltezza = dy > 0 && prima.height() + dy > massimo.height();
+    const bool cortoInLarghezza = dx > 0 && prima.width() + dx > massimo.width();
+    const int mancaX = cortoInAltezza ? std::max(0, posto.right() + 1 + barra - area.width()) : dx;
+    const int mancaY = cortoInLarghezza ? std::max(0, posto.bottom() + 1 + barra - area.height()) : dy;
+    const QSize nuova(cresce(prima.width(), mancaX, massimo.width()), cresce(prima.height(), mancaY, massimo.height()));
     if (nuova == prima)
         return;
     resize(nuova);

@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 class SchermiPiccoliTest : public ConCorniceSuX {
@@ -85,4 +86,22 @@ TEST_F(SchermiPiccoliTest, AFrameThatGrowsOnlyInWidthKeepsItsHeight) {
     ASSERT_NE(w, nullptr);
     QTest::qWait(100);
     EXPECT_EQ(frame->height(), altezza);
+}
+
+// A window taller than the screen lets the area show its vertical scroll bar, and the room the frame makes counts
+// that bar in: a frame that could still grow wider leaves no horizontal scroll bar beside it.
+TEST_F(SchermiPiccoliTest, TheRoomMadeForAWindowCountsTheScrollBarItBrings) {
+    QTest::qWait(100);
+    for (const char* voce : {"mnuGestione21", "mnuMetodi"}) {
+        SCOPED_TRACE(voce);
+        frame->findChild<QAction*>(QString::fromLatin1(voce))->trigger();
+        QTest::qWait(100); // the window manager has answered the frame's growth
+        const QMdiArea* area = frame->area();
+        const bool dueBarre = area->verticalScrollBar()->isVisible() && area->horizontalScrollBar()->isVisible();
+        EXPECT_FALSE(dueBarre && frame->frameGeometry().width() < frame->screen()->availableGeometry().width())
+            << "frame " << frame->frameGeometry().width() << " px wide on a screen of "
+            << frame->screen()->availableGeometry().width();
+        frame->chiudiFigli(nullptr);
+        QTest::qWait(20);
+    }
 }
