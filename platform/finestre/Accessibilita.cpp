@@ -383,14 +383,17 @@ void fuocoAlControllo(QWidget* finestra) {
 }
 
 bool raggiungibile(const QWidget* controllo) {
+    // Only a control the mouse could reach: one shown in a window still open (a closed child window is only hidden
+    // until it is deleted, and neither a button's click() nor a value set from code looks), with no modal box in
+    // front.
+    if (!controllo->isVisible())
+        return false;
     const QWidget* modale = QApplication::activeModalWidget();
     return !modale || modale == controllo || modale->isAncestorOf(controllo);
 }
 
 void dopoLaRisposta(QWidget* destinatario, std::function<void()> azione) {
-    // Only a control the mouse could reach takes the action: one shown in a window still open (a closed child window
-    // is only hidden until it is deleted, and a button's click() does not look), with no modal box in front.
-    const auto prende = [destinatario] { return destinatario->isVisible() && raggiungibile(destinatario); };
+    const auto prende = [destinatario] { return raggiungibile(destinatario); };
     if (!prende())
         return;
     QMetaObject::invokeMethod(

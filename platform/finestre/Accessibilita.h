@@ -37,7 +37,8 @@ void dopoLaRisposta(QWidget* destinatario, std::function<void()> azione);
 // is told again, so that tools are last told of it.
 void fuocoAlControllo(QWidget* finestra);
 
-// False while a modal box that does not hold `controllo` waits for the user: the control takes no input then.
+// False for a control that is not shown, and while a modal box that does not hold `controllo` waits for the user:
+// the control takes no input then. The one rule for every action and value a tool gives.
 bool raggiungibile(const QWidget* controllo);
 
 } // namespace Accessibilita

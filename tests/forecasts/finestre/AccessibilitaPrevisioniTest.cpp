@@ -111,6 +111,37 @@ TEST_F(AccessibilitaPrevisioniTest, AnActionQueuedForAWindowThatClosesMeanwhileD
     EXPECT_FALSE(QFile::exists(percorso("PrevGioco.txt"))) << "a scan ran for the window that was gone";
 }
 
+// A value a tool sets in the same turn as its press on "Esci" reaches a window that is gone: the winners' spinner
+// and the check window's draw scroll bar take it as the mouse would, that is not at all, and nothing is scanned.
+TEST_F(AccessibilitaPrevisioniTest, AValueSetForAWindowThatHasClosedDoesNothing) {
+    const struct {
+        const char* voce;
+        const char* finestra;
+        const char* esci;
+        const char* controllo;
+        const char* report;
+        int valore;
+    } casi[] = {
+        {"mnuUtility2", "frmVinc", "btnCancella", "UpDown1", "Vincenti.txt", 3},
+        {"mnuMetodi", "frmMetodo", "btnAnnulla", "VScroll1", "Esiti.txt", 20},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.finestra);
+        QWidget* w = apri(c.voce, c.finestra);
+        ASSERT_NE(w, nullptr);
+        QAccessibleInterface* esci = vista(w->findChild<QWidget*>(QString::fromLatin1(c.esci)));
+        QAccessibleInterface* controllo = vista(w->findChild<QWidget*>(QString::fromLatin1(c.controllo)));
+        ASSERT_TRUE(esci->actionInterface() && controllo->valueInterface());
+        QFile::remove(percorso(c.report));
+        esci->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents(); // the press is delivered: the window is closed, not yet deleted
+        controllo->valueInterface()->setCurrentValue(c.valore);
+        QTest::qWait(20);
+        EXPECT_EQ(frame->figlio(QString::fromLatin1(c.finestra)), nullptr);
+        EXPECT_FALSE(QFile::exists(percorso(c.report))) << "a scan ran for the window that was gone";
+    }
+}
+
 TEST_F(AccessibilitaPrevisioniTest, TheCheckWindowsControlsAreReadByWhatTheyAreFor) {
     QWidget* w = apri("mnuMetodi", "frmMetodo");
     ASSERT_NE(w, nullptr);

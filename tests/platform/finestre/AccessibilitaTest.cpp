@@ -235,6 +235,7 @@ TEST_F(AccessibilitaTest, SpinnerOffersItsValueAndTakesOneAsItsArrowsDo) {
     u->setValue(3);
     u->setBuddyControl(testo);
     QSignalSpy cambi(u, &UpDown::Change);
+    finestra.show(); // a tool reaches only what is shown
     QAccessibleInterface* a = vista(u);
     EXPECT_EQ(a->role(), QAccessible::SpinBox);
     EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("3"));
