@@ -40,7 +40,12 @@ MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(t
     });
     // A child window may be larger than the client area, on a small screen always: Tab must not take the user to a
     // field that only the mouse could then scroll into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) { mostraFuoco(ora); });
+    m_seguiFuoco =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) { mostraFuoco(ora); });
+}
+
+MdiFrame::~MdiFrame() {
+    disconnect(m_seguiFuoco);
 }
 
 int MdiFrame::Top() const {

@@ -14,6 +14,7 @@ class MdiFrame : public QMainWindow {
     Q_OBJECT
 public:
     explicit MdiFrame(QWidget* parent = nullptr);
+    ~MdiFrame() override;
 
     QMdiArea* area() const { return m_area; }
 
@@ -61,6 +62,9 @@ private:
     // The child whose Form_Activate ran last.
     QPointer<ChildWindow> m_attivo;
     QPointer<QWidget> m_fuocoSenzaFigli;
+    // The application's focus changes reach the frame only while it is whole: hiding its widgets as it is destroyed
+    // moves the focus too.
+    QMetaObject::Connection m_seguiFuoco;
 };
 
 class ChildWindow : public QWidget {
