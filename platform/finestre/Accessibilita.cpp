@@ -393,13 +393,12 @@ bool raggiungibile(const QWidget* controllo) {
 }
 
 void dopoLaRisposta(QWidget* destinatario, std::function<void()> azione) {
-    const auto prende = [destinatario] { return raggiungibile(destinatario); };
-    if (!prende())
+    if (!raggiungibile(destinatario))
         return;
     QMetaObject::invokeMethod(
         destinatario,
-        [prende, azione = std::move(azione)] {
-            if (prende())
+        [destinatario, azione = std::move(azione)] {
+            if (raggiungibile(destinatario))
                 azione();
         },
         Qt::QueuedConnection);
