@@ -258,9 +258,10 @@ const QList<VoceMetodo>& xp_canvas::tabellaMetodi() {
 }
 
 const QList<VoceEvento>& xp_canvas::tabellaEventi() {
-    static const QList<VoceEvento> eventi = {{9, "Click"},      {10, "DblClick"},  {11, "Resize"},
-                                             {12, "KeyDown"},   {13, "KeyPress"},  {14, "KeyUp"},
-                                             {15, "MouseDown"}, {16, "MouseMove"}, {17, "MouseUp"}};
+    // The platform's standard event identities, and one of its own for Resize.
+    static const QList<VoceEvento> eventi = {{9, "Click", -600},      {10, "DblClick", -601},  {11, "Resize", 1},
+                                             {12, "KeyDown", -602},   {13, "KeyPress", -603},  {14, "KeyUp", -604},
+                                             {15, "MouseDown", -605}, {16, "MouseMove", -606}, {17, "MouseUp", -607}};
     return eventi;
 }
 

@@ -69,7 +69,7 @@ public:
     Q_INVOKABLE void make_trans(QWidget* host);
 
     // The dispatch interface: the properties and methods by identity and the events by the index a host receives
-    // them under.
+    // them under, each with its own identity.
     static const QList<VoceDispatch>& tabellaDispatch();
     static const QList<VoceMetodo>& tabellaMetodi();
     static const QList<VoceEvento>& tabellaEventi();
