@@ -285,7 +285,6 @@ void xp_canvas::setCaption(const QString& caption) {
 
 void xp_canvas::setIcon(const QPixmap& icona) {
     m_icon = icona;
-    m_iconaImpostata = true;
     m_imgicon->setPixmap(icona);
     emit PropertyChanged(QStringLiteral("Icon"));
 }
@@ -308,10 +307,10 @@ void xp_canvas::ReadProperties(const PropertyBag& bag) {
 
 void xp_canvas::WriteProperties(PropertyBag& bag) const {
     bag.WriteProperty(QStringLiteral("Caption"), Caption(), objectName());
-    const QVariant predefinita = testoIcona(iconaPredefinita());
-    // An icon never set is stored as the default one would be: not at all.
-    const QVariant icona = !m_iconaImpostata ? predefinita : m_icon.isNull() ? NessunaIcona : testoIcona(m_icon);
-    bag.WriteProperty(QStringLiteral("Icon"), icona, predefinita);
+    // The stored icon itself: one never set is no picture, which is not the default and so is stored. A bag without
+    // "Icon" still reads as the default icon, as it always has.
+    bag.WriteProperty(QStringLiteral("Icon"), m_icon.isNull() ? QVariant(NessunaIcona) : testoIcona(m_icon),
+                      testoIcona(iconaPredefinita()));
     bag.WriteProperty(QStringLiteral("Fixed_Single"), m_fixedSingle, false);
 }
 
