@@ -43,7 +43,7 @@ bool eSpazio(const QKeyEvent* e) {
 
 ControlloSkin::ControlloSkin(QWidget* parent, bool hoverDaSubito)
     : QWidget(parent), m_lbl(new QLabel(this)), m_hover(new SondaHover(this, hoverDaSubito)),
-      m_tastoTenuto(new TastoTenuto(this)) {
+      m_tastoTenuto(new TastoTenuto(this)), m_font(this) {
     AccessibileSkin::installa();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -89,17 +89,10 @@ void ControlloSkin::setCaption(const QString& caption) {
 }
 
 void ControlloSkin::setFont(const QFont& carattere) {
-    QFont proprio = carattere;
-    // Every attribute counts as the control's own, so that Qt does not hand it the host's font when that changes.
-    proprio.setResolveMask(QFont::AllPropertiesResolved);
     QPointer<ControlloSkin> self(this);
-    m_fontProprio = true;
-    m_impostaFont = true;
-    QWidget::setFont(proprio); // the font change lays the control out
-    if (!self)
-        return;
-    m_impostaFont = false;
-    emit PropertyChanged(QStringLiteral("Font"));
+    m_font.imposta(this, carattere); // the font change lays the control out
+    if (self)
+        emit PropertyChanged(QStringLiteral("Font"));
 }
 
 void ControlloSkin::setEnabled(bool abilitato) {
@@ -280,10 +273,8 @@ void ControlloSkin::changeEvent(QEvent* e) {
     if (e->type() == QEvent::EnabledChange)
         mostraAbilitato();
     // A font given through QWidget's own setter, by a caller that holds the control as a plain widget, is a setting
-    // all the same: it becomes wholly the control's own and is marked. Once the control has a font of its own, no
-    // change of the host's font reaches it, so any change of its font is such a setting; before, while it still
-    // inherits, a change is the host's and no setting.
-    if (e->type() == QEvent::FontChange && !m_impostaFont && m_fontProprio)
+    // all the same: it becomes wholly the control's own and is marked.
+    if (m_font.daWidget(e))
         setFont(font());
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/finestre/TastiAccesso.h"
 #include "skin/DispatchSkin.h"
+#include "skin/FontProprio.h"
 #include "skin/OrdineClic.h"
 #include "skin/SondaHover.h"
 #include "skin/TastoTenuto.h"
@@ -177,6 +178,7 @@ private:
     QLabel* m_lbl;
     SondaHover* m_hover;
     TastoTenuto* m_tastoTenuto;
+    FontProprio m_font;
     QString m_caption;
     QString m_nomeAccessibile;
     QString m_accessKeys;
@@ -185,8 +187,6 @@ private:
     bool m_spazioPremuto = false;
     bool m_segnaEnabled = true;
     bool m_eventiTasto = true;
-    bool m_impostaFont = false; // inside setFont, which marks the font itself
-    bool m_fontProprio = false; // setFont has run: the control no longer inherits the host's font
     int m_scala = 1;
     OrdineClic m_ordine; // which of the control and its constituents took the press, until its release
 };

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QVariant>
+#include <optional>
 
 class QObject;
 
@@ -14,7 +15,8 @@ struct VoceDispatch {
 
 struct VoceEvento {
     int indice;
-    const char* evento; // the signal raised
+    const char* evento;             // the signal raised
+    std::optional<qint32> dispId{}; // its dispatch identity, for a control whose events carry one
 };
 
 struct VoceMetodo {

@@ -258,9 +258,10 @@ const QList<VoceMetodo>& xp_canvas::tabellaMetodi() {
 }
 
 const QList<VoceEvento>& xp_canvas::tabellaEventi() {
-    static const QList<VoceEvento> eventi = {{9, "Click"},      {10, "DblClick"},  {11, "Resize"},
-                                             {12, "KeyDown"},   {13, "KeyPress"},  {14, "KeyUp"},
-                                             {15, "MouseDown"}, {16, "MouseMove"}, {17, "MouseUp"}};
+    // The platform's standard event identities, and one of its own for Resize.
+    static const QList<VoceEvento> eventi = {{9, "Click", -600},      {10, "DblClick", -601},  {11, "Resize", 1},
+                                             {12, "KeyDown", -602},   {13, "KeyPress", -603},  {14, "KeyUp", -604},
+                                             {15, "MouseDown", -605}, {16, "MouseMove", -606}, {17, "MouseUp", -607}};
     return eventi;
 }
 
@@ -284,7 +285,6 @@ void xp_canvas::setCaption(const QString& caption) {
 
 void xp_canvas::setIcon(const QPixmap& icona) {
     m_icon = icona;
-    m_iconaImpostata = true;
     m_imgicon->setPixmap(icona);
     emit PropertyChanged(QStringLiteral("Icon"));
 }
@@ -307,10 +307,10 @@ void xp_canvas::ReadProperties(const PropertyBag& bag) {
 
 void xp_canvas::WriteProperties(PropertyBag& bag) const {
     bag.WriteProperty(QStringLiteral("Caption"), Caption(), objectName());
-    const QVariant predefinita = testoIcona(iconaPredefinita());
-    // An icon never set is stored as the default one would be: not at all.
-    const QVariant icona = !m_iconaImpostata ? predefinita : m_icon.isNull() ? NessunaIcona : testoIcona(m_icon);
-    bag.WriteProperty(QStringLiteral("Icon"), icona, predefinita);
+    // The stored icon itself: one never set is no picture, which is not the default and so is stored. A bag without
+    // "Icon" still reads as the default icon, as it always has.
+    bag.WriteProperty(QStringLiteral("Icon"), m_icon.isNull() ? QVariant(NessunaIcona) : testoIcona(m_icon),
+                      testoIcona(iconaPredefinita()));
     bag.WriteProperty(QStringLiteral("Fixed_Single"), m_fixedSingle, false);
 }
 

@@ -56,8 +56,8 @@ public:
     void InitProperties();
     // Applies "Caption" (default: its name), "Icon" (default: the default icon), "Fixed_Single" (default false).
     void ReadProperties(const PropertyBag& bag);
-    // Writes the three in the same order; a value equal to its default, or an icon never set, is not stored. An icon
-    // set to no picture is stored as such and reads back as no picture.
+    // Writes the three in the same order; a value equal to its default is not stored. The icon written is the one
+    // set, so an icon never set, or set to no picture, is stored as no picture and reads back as no picture.
     void WriteProperties(PropertyBag& bag) const;
 
     // Shows the active pieces again and lays out.
@@ -69,7 +69,7 @@ public:
     Q_INVOKABLE void make_trans(QWidget* host);
 
     // The dispatch interface: the properties and methods by identity and the events by the index a host receives
-    // them under.
+    // them under, each with its own identity.
     static const QList<VoceDispatch>& tabellaDispatch();
     static const QList<VoceMetodo>& tabellaMetodi();
     static const QList<VoceEvento>& tabellaEventi();
@@ -170,7 +170,6 @@ private:
 
     std::array<QPixmap, PezziCanvas::NumeroRuoli> m_lavoro; // imgleft, imgright, imgtop, imgtopmax, imgbottom
     QPixmap m_icon;
-    bool m_iconaImpostata = false; // Icon was set, by the host or from the stored properties
     bool m_fixedSingle = false;
     QPoint m_giu, m_su; // screen pixels of the last press and release on a border or grip
 

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 
 xpcmdbutton::xpcmdbutton(QWidget* parent)
@@ -67,12 +68,13 @@ void xpcmdbutton::WriteProperties(PropertyBag& bag) const {
 }
 
 void xpcmdbutton::paint_button(qint16 cella) {
+    // The face keeps this look until the next paint; the window system shows it whenever it asks.
     m_cellaDipinta = cella;
+    update();
+}
+
+void xpcmdbutton::dipingiFaccia(QPainter& p, const QRect& parte) const {
     const int W = width(), H = height();
-    if (m_superficie.size() != QSize(W, H)) {
-        m_superficie = QPixmap(qMax(W, 1), qMax(H, 1));
-        m_superficie.fill(Qt::transparent);
-    }
     const int W3 = W - 3, H3 = H - 3, W6 = W - 6, H6 = H - 6;
     struct Pezzo {
         QRect dest, src;
@@ -88,17 +90,15 @@ void xpcmdbutton::paint_button(qint16 cella) {
         {{3, H3, W6, 3}, {3, 18, 12, 3}}, // bottom edge
         {{3, 3, W6, H6}, {3, 3, 12, 15}}, // middle
     };
-    QPainter p(&m_superficie);
-    // Each piece replaces what lay there, transparent rounding included, so no earlier look shows through.
+    // Each piece replaces what lay there, transparent rounding included, so that where pieces meet on a tiny face
+    // the later one shows, as on a face painted whole.
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const Pezzo& pz : pezzi) {
         // A face smaller than 7 x 7 px has edges and middle of no extent: they are left out.
-        if (pz.dest.width() <= 0 || pz.dest.height() <= 0)
+        if (pz.dest.width() <= 0 || pz.dest.height() <= 0 || !pz.dest.intersects(parte))
             continue;
-        p.drawPixmap(pz.dest, m_pc.GraphicCell(cella), pz.src);
+        p.drawPixmap(pz.dest, m_pc.GraphicCell(m_cellaDipinta), pz.src);
     }
-    p.end();
-    update();
 }
 
 void xpcmdbutton::show_button() {
@@ -159,9 +159,20 @@ void xpcmdbutton::mostraRiposo() {
         show_button();
 }
 
-void xpcmdbutton::paintEvent(QPaintEvent*) {
+void xpcmdbutton::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.drawPixmap(0, 0, m_superficie);
+    // Only the part the window system asks for, at most what is on the screen, is painted, into a picture of its
+    // size: a face far larger than the window costs no more than the part of it in view.
+    const QRect parte = e->rect() & rect();
+    if (!parte.isEmpty()) {
+        QPixmap faccia(parte.size());
+        faccia.fill(Qt::transparent);
+        QPainter q(&faccia);
+        q.translate(-parte.topLeft());
+        dipingiFaccia(q, parte);
+        q.end();
+        p.drawPixmap(parte.topLeft(), faccia);
+    }
     // Drawn over the face rather than into it: the face keeps the look it was given, and the mark comes and goes
     // with the focus alone.
     if (hasFocus())

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QPixmap>
 
+class QPainter;
+
 class xpcmdbutton : public ControlloSkin {
     Q_OBJECT
     Q_PROPERTY(qint32 State READ State WRITE setState)
@@ -66,8 +68,11 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // Paints the face from a cell: corners 1:1, edges stretched along their length, the middle both ways.
+    // Shows the face from a cell from now on, and repaints it.
     void paint_button(qint16 cella);
+    // Paints the part `parte` of the face from the cell last chosen: corners 1:1, edges stretched along their
+    // length, the middle both ways.
+    void dipingiFaccia(QPainter& p, const QRect& parte) const;
     // Paints the resting look, or the disabled cell.
     void show_button();
     // The resting look, or the pressed one while Space holds the button down.
@@ -75,7 +80,6 @@ private:
     void coloraCaption();
 
     StrisciaImmagini m_pc;
-    QPixmap m_superficie; // what was painted last stays until the next paint
     qint32 m_state = 0;
     qint16 m_riposo = Normale;
     qint16 m_cellaDipinta = Normale;

@@ -74,7 +74,7 @@ const QImage& xpgroupbox::modello() {
     return img;
 }
 
-xpgroupbox::xpgroupbox(QWidget* parent, const QString& nome) : QWidget(parent) {
+xpgroupbox::xpgroupbox(QWidget* parent, const QString& nome) : QWidget(parent), m_font(this) {
     static const bool registrato = [] {
         QAccessible::installFactory(accessibileGruppo);
         return true;
@@ -139,9 +139,7 @@ QFont xpgroupbox::Font() const {
 void xpgroupbox::setFont(const QFont& carattere) {
     // The font is taken whole, the host's too when a new box takes it: a later change of the host's font is no
     // setting and must not reach the caption through an attribute the font left to its parent.
-    QFont proprio = carattere;
-    proprio.setResolveMask(QFont::AllPropertiesResolved);
-    lbl->setFont(proprio);
+    m_font.imposta(lbl, carattere);
     impagina();
     emit PropertyChanged(QStringLiteral("Font"));
 }
@@ -212,6 +210,14 @@ void xpgroupbox::changeEvent(QEvent* e) {
     // The caption's font takes what it does not set itself from here.
     if (e->type() == QEvent::FontChange)
         impagina();
+    // A font given through QWidget's own setter, by a caller that holds the box as a plain widget, is a setting all
+    // the same: the caption takes it and it is marked. The box itself goes back to the host's font, so that the
+    // controls inside keep theirs, as they do when the font is set on the box's own type.
+    if (m_font.daWidget(e)) {
+        const QFont dato = font();
+        QWidget::setFont(QFont());
+        setFont(dato);
+    }
 }
 
 // The caption raises every mouse event, Click and DblClick included; its positions are relative to the label.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "skin/DispatchSkin.h"
+#include "skin/FontProprio.h"
 #include "skin/OrdineClic.h"
 
 #include <QImage>
@@ -31,12 +32,13 @@ public:
     quint32 BackColor() const { return m_backColor; }
     void setBackColor(quint32 colore);
     // The box's own flag: it recolours the caption and stops the box's own mouse events, never the controls
-    // inside it, which keep their own states; a disabled container leaves it as it is. This and setFont stand
-    // in for QWidget's setters, which would reach every control inside: set them on the box's own type.
+    // inside it, which keep their own states; a disabled container leaves it as it is. This stands in for
+    // QWidget's setter, which would reach every control inside: set it on the box's own type.
     bool Enabled() const { return m_enabled; }
     void setEnabled(bool abilitato);
-    // The caption's font; the controls inside keep theirs. A change of the host's font is no setting: it neither
-    // reaches the caption nor marks anything.
+    // The caption's font; the controls inside keep theirs. A font given through QWidget's setter, on a box held as
+    // a plain widget, is a setting all the same: the caption takes it whole and it is marked. A change of the
+    // host's font is no setting: it neither reaches the caption nor marks anything.
     QFont Font() const;
     void setFont(const QFont& carattere);
 
@@ -90,4 +92,5 @@ private:
     bool m_enabled = true;
     int m_t = 0;         // top line's y
     OrdineClic m_ordine; // the caption or the surface, whichever took the press
+    FontProprio m_font;  // the caption's
 };

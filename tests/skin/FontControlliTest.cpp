@@ -105,8 +105,8 @@ TEST(FontControlliTest, SettingTheFontMarksItTheHostsFontChangingDoesNot) {
 // A caller that holds the control as a plain widget reaches QWidget's setter, not the control's: the font is a
 // setting all the same, marked, and wholly the control's own, so the host's font does not reach it afterwards.
 TEST(FontControlliTest, AFontSetThroughAPlainWidgetIsMarkedAndStaysTheControlsOwn) {
-    for (const Caso& k :
-         {caso<xpcmdbutton>("xpcmdbutton"), caso<xpradiobutton>("xpradiobutton"), caso<xpcheckbox>("xpcheckbox")}) {
+    for (const Caso& k : {caso<xpcmdbutton>("xpcmdbutton"), caso<xpradiobutton>("xpradiobutton"),
+                          caso<xpcheckbox>("xpcheckbox"), caso<xpgroupbox>("xpgroupbox")}) {
         SCOPED_TRACE(k.classe);
         QWidget host;
         QFont ambiente("DejaVu Sans");
@@ -115,7 +115,8 @@ TEST(FontControlliTest, AFontSetThroughAPlainWidgetIsMarkedAndStaysTheControlsOw
         QWidget* c = k.crea(&host);
         QStringList cambiate;
         k.segui(c, cambiate);
-        // Before its properties are applied the control has no font of its own: the host's reaches it, unmarked.
+        // Before its properties are applied the control has no font of its own: the host's reaches it, unmarked (a
+        // group box applies them as it is made, and the host's font no longer reaches it).
         host.setFont(diverso(ambiente));
         EXPECT_TRUE(cambiate.isEmpty()) << cambiate.join(',').toStdString();
         host.setFont(ambiente);

@@ -286,14 +286,14 @@ TEST(xp_canvasProprietaTest, DefaultsAreNotStoredAndChangedValuesComeBack) {
     nuovo->InitProperties();
     EXPECT_EQ(nuovo->Caption(), "xp_canvas1");
     EXPECT_FALSE(nuovo->Fixed_Single());
-    PropertyBag vuota;
-    nuovo->WriteProperties(vuota);
-    EXPECT_TRUE(vuota.isEmpty()) << vuota.toJson().toStdString();
+    PropertyBag nuova;
+    nuovo->WriteProperties(nuova);
+    EXPECT_EQ(nuova.keys(), QStringList{"Icon"}) << "an icon never set is no picture, which is no default";
 
-    // A stored skin without an icon gets the default one.
+    // A stored skin without an icon (a bag of defaults) gets the default one and stores nothing.
     auto* letto = new xp_canvas(&ospite);
     letto->setObjectName("xp_canvas2");
-    letto->ReadProperties(vuota);
+    letto->ReadProperties(PropertyBag());
     EXPECT_EQ(letto->Caption(), "xp_canvas2");
     EXPECT_EQ(immagine(letto->Icon()), immagine(xp_canvas::iconaPredefinita()));
     PropertyBag ancoraVuota;
@@ -327,36 +327,40 @@ TEST(xp_canvasProprietaTest, DefaultsAreNotStoredAndChangedValuesComeBack) {
     EXPECT_EQ(immagine(copia->Icon()), immagine(xp_canvas::iconaPredefinita()));
 }
 
-// "No picture" is no default: it is stored, and a skin that reads it shows no picture either; an icon never set is
-// not stored and reads back as the default one.
-TEST(xp_canvasProprietaTest, NoPictureIsStoredAndReadBackAsNoPicture) {
-    QWidget ospite;
-    auto* nuovo = new xp_canvas(&ospite);
-    nuovo->setObjectName("xp_canvas1");
-    nuovo->InitProperties();
-    nuovo->setIcon(QPixmap());
-    EXPECT_TRUE(nuovo->Icon().isNull());
-    PropertyBag bag;
-    nuovo->WriteProperties(bag);
-    EXPECT_EQ(bag.keys(), QStringList{"Icon"});
+// "No picture" is no default: an icon never set, like one set to no picture, is stored as no picture, and a skin
+// that reads it has no picture and shows none either.
+TEST(xp_canvasProprietaTest, AnIconNeverSetOrSetToNoPictureIsStoredAndReadBackAsNoPicture) {
+    for (const bool impostata : {false, true}) {
+        SCOPED_TRACE(impostata ? "set to no picture" : "never set");
+        QWidget ospite;
+        auto* nuovo = new xp_canvas(&ospite);
+        nuovo->setObjectName("xp_canvas1");
+        nuovo->InitProperties();
+        if (impostata)
+            nuovo->setIcon(QPixmap());
+        EXPECT_TRUE(nuovo->Icon().isNull());
+        PropertyBag bag;
+        nuovo->WriteProperties(bag);
+        EXPECT_EQ(bag.keys(), QStringList{"Icon"});
 
-    bool ok = false;
-    const PropertyBag riletta = PropertyBag::fromJson(bag.toJson(), &ok);
-    ASSERT_TRUE(ok);
-    auto* copia = new xp_canvas(&ospite);
-    copia->setObjectName("xp_canvas1");
-    copia->ReadProperties(riletta);
-    EXPECT_TRUE(copia->Icon().isNull());
-    EXPECT_TRUE(copia->imgicon()->pixmap().isNull()) << "the title shows no picture";
-    PropertyBag ancora;
-    copia->WriteProperties(ancora);
-    EXPECT_EQ(ancora, bag);
+        bool ok = false;
+        const PropertyBag riletta = PropertyBag::fromJson(bag.toJson(), &ok);
+        ASSERT_TRUE(ok);
+        auto* copia = new xp_canvas(&ospite);
+        copia->setObjectName("xp_canvas1");
+        copia->ReadProperties(riletta);
+        EXPECT_TRUE(copia->Icon().isNull());
+        EXPECT_TRUE(copia->imgicon()->pixmap().isNull()) << "the title shows no picture";
+        PropertyBag ancora;
+        copia->WriteProperties(ancora);
+        EXPECT_EQ(ancora, bag);
 
-    // Set to a picture again, the default one included, it is stored as before.
-    copia->setIcon(xp_canvas::iconaPredefinita());
-    PropertyBag predefinita;
-    copia->WriteProperties(predefinita);
-    EXPECT_TRUE(predefinita.isEmpty()) << predefinita.toJson().toStdString();
+        // Set to a picture again, the default one included, it is stored as before.
+        copia->setIcon(xp_canvas::iconaPredefinita());
+        PropertyBag predefinita;
+        copia->WriteProperties(predefinita);
+        EXPECT_TRUE(predefinita.isEmpty()) << predefinita.toJson().toStdString();
+    }
 }
 
 // The dispatch interface: the three properties and the two methods by their identities, the nine events under the

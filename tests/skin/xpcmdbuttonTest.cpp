@@ -7,15 +7,19 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -637,4 +641,138 @@ TEST(xpcmdbuttonProprietaTest, SettingAPropertyMarksItChanged) {
     f.setItalic(true);
     b.setFont(f);
     EXPECT_EQ(cambiate, (QStringList{"State", "Enabled", "Caption", "Font"}));
+}
+
+namespace {
+
+// The face as painted whole, the way a face of any size reads: the nine pieces of the cell into one picture, each
+// replacing what lay there.
+QImage facciaIntera(const xpcmdbutton& b, int cella, QSize dimensione) {
+    const int W = dimensione.width(), H = dimensione.height(), W3 = W - 3, H3 = H - 3, W6 = W - 6, H6 = H - 6;
+    const std::pair<QRect, QRect> pezzi[9] = {
+        {{0, 0, 3, 3}, {0, 0, 3, 3}},   {{W3, 0, 3, 3}, {15, 0, 3, 3}},   {{W3, H3, 3, 3}, {15, 18, 3, 3}},
+        {{0, H3, 3, 3}, {0, 18, 3, 3}}, {{3, 0, W6, 3}, {3, 0, 12, 3}},   {{W3, 3, 3, H6}, {15, 3, 3, 15}},
+        {{0, 3, 3, H6}, {0, 3, 3, 15}}, {{3, H3, W6, 3}, {3, 18, 12, 3}}, {{3, 3, W6, H6}, {3, 3, 12, 15}},
+    };
+    QImage img(dimensione, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const auto& [dest, src] : pezzi)
+        if (dest.width() > 0 && dest.height() > 0)
+            p.drawPixmap(dest, b.pc().GraphicCell(cella), src);
+    return img;
+}
+
+// What the button itself paints in `parte` of its face (no caption, no background).
+QImage dipinto(xpcmdbutton* b, const QRect& parte) {
+    QImage img(parte.size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    b->render(&img, QPoint(), QRegion(parte), {});
+    return img;
+}
+
+// Where two pictures of one size first differ, as "x,y: colour against colour"; empty where they are the same.
+std::string primaDifferenza(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return "sizes differ";
+    const QImage pa = a.convertToFormat(QImage::Format_ARGB32), pb = b.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pa.height(); ++y)
+        for (int x = 0; x < pa.width(); ++x)
+            if (pa.pixel(x, y) != pb.pixel(x, y))
+                return QStringLiteral("%1,%2: %3 against %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(pa.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .arg(pb.pixel(x, y), 8, 16, QLatin1Char('0'))
+                    .toStdString();
+    return {};
+}
+
+// The corners, the middle of each edge and the centre of a face W x H: 40 x 40 px each, or less on a small face.
+QList<QRect> partiDaControllare(QSize d) {
+    const int l = qMin(40, d.width()), a = qMin(40, d.height());
+    const int cx = (d.width() - l) / 2, cy = (d.height() - a) / 2, dx = d.width() - l, dy = d.height() - a;
+    return {{0, 0, l, a},  {dx, 0, l, a},  {0, dy, l, a},  {dx, dy, l, a}, {cx, 0, l, a},
+            {0, cy, l, a}, {dx, cy, l, a}, {cx, dy, l, a}, {cx, cy, l, a}};
+}
+
+// The peak of the memory the process has held, in bytes.
+qint64 piccoMemoria() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& riga : f.readAll().split('\n'))
+        if (riga.startsWith("VmHWM:"))
+            return riga.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+} // namespace
+
+// Whatever its size, the face reads the same wherever it is painted, in part or whole: the corners 1:1, the edges and
+// the middle stretched, a tiny face's pieces one over the other.
+TEST(xpcmdbuttonFacciaTest, EveryPartOfTheFacePaintsAsTheWholeFaceWould) {
+    QWidget finestra;
+    finestra.resize(300, 200);
+    auto* b = new xpcmdbutton(&finestra);
+    b->InitProperties();
+    b->setCaption(QString());
+    auto* altro = new QLineEdit(&finestra); // holds the focus, whose mark the face would show
+    altro->setGeometry(0, 170, 100, 25);
+    altro->setFocus();
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+    for (const QSize d : {QSize(89, 25), QSize(97, 25), QSize(7, 7), QSize(6, 6), QSize(5, 4), QSize(2, 2),
+                          QSize(1999, 1501), QSize(40000, 30), QSize(30, 40000)}) {
+        b->resize(d);
+        for (const auto& [stato, abilitato, cella] : {std::tuple{0, true, 0}, {1, true, 4}, {0, false, 2}}) {
+            b->setState(stato);
+            b->setEnabled(abilitato);
+            SCOPED_TRACE(testing::Message() << d.width() << " x " << d.height() << " cell " << cella);
+            const QImage intera = facciaIntera(*b, cella, d);
+            for (const QRect& parte : partiDaControllare(d))
+                EXPECT_EQ(primaDifferenza(dipinto(b, parte), intera.copy(parte)), "")
+                    << "in the part at " << parte.x() << "," << parte.y();
+        }
+    }
+}
+
+// A face far larger than the window paints no more than the part in view: it shows, and changes its look at each
+// hover move, in a few milliseconds and without a picture of its whole size.
+TEST(xpcmdbuttonFacciaTest, AHugeFaceShowsAndChangesItsLookAsFastAsASmallOne) {
+    for (const int lato : {10000, 40000}) {
+        SCOPED_TRACE(lato);
+        QWidget finestra;
+        finestra.resize(300, 200);
+        auto* b = new xpcmdbutton(&finestra);
+        b->InitProperties();
+        b->hide();
+        finestra.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&finestra));
+
+        const qint64 memoriaPrima = piccoMemoria();
+        QElapsedTimer tempo;
+        tempo.start();
+        b->setGeometry(-lato / 2, -lato / 2, lato, lato); // the window shows a part of its middle
+        b->show();
+        finestra.repaint();
+        EXPECT_LT(tempo.elapsed(), 300) << "ms to show";
+
+        for (int i = 0; i < 5; ++i) {
+            tempo.restart();
+            const QPoint punto = b->mapFrom(&finestra, QPoint(20 + 50 * i, 150));
+            mouse(b, QEvent::MouseMove, punto, Qt::NoButton, Qt::NoButton);
+            finestra.repaint();
+            EXPECT_LT(tempo.elapsed(), 300) << "ms for hover move " << i;
+        }
+        EXPECT_EQ(b->cellaDipinta(), xpcmdbutton::Hover);
+        // The middle in view shows the hover cell's middle, stretched.
+        const QRect vista(b->mapFrom(&finestra, QPoint(0, 0)), finestra.size());
+        EXPECT_EQ(dipinto(b, vista).pixelColor(150, 100),
+                  b->pc().GraphicCell(xpcmdbutton::Hover).toImage().pixelColor(9, 10));
+        if (memoriaPrima > 0) {
+            EXPECT_LT(piccoMemoria() - memoriaPrima, 64 << 20) << "bytes more at the peak";
+        }
+    }
 }

@@ -230,6 +230,13 @@ TEST_F(xpgroupboxTest, EnabledAndFontChangeTheCaptionOnlyNeverTheControlsInside)
     EXPECT_EQ(caption()->font(), grande);
     EXPECT_EQ(box->Font(), grande);
     EXPECT_EQ(caption()->palette().color(QPalette::Active, QPalette::WindowText), QColor(161, 161, 146));
+    // A font given through QWidget's own setter reaches the caption alike, and the controls inside neither.
+    QFont piccolo = grande;
+    piccolo.setPointSize(7);
+    static_cast<QWidget*>(box)->setFont(piccolo);
+    EXPECT_EQ(contatore->font(), primaContatore);
+    EXPECT_EQ(etichetta->font(), primaEtichetta);
+    EXPECT_EQ(caption()->font(), piccolo);
 
     // The box itself takes no mouse input while disabled; the counter inside still takes what is typed.
     QTest::mouseClick(caption(), Qt::LeftButton, {}, QPoint(4, 5));
