@@ -34,10 +34,12 @@ Esito<bool> EsisteMetodo(const QString& nome);
 // The method list of a run. tutti: every ordinary file of Metodi whose name contains ".dat", named by the text
 // before the first ".dat", in code-point order of the names; a name that is not UTF-8 is taken as Latin-1 (and its
 // method is read by that name), unless the same name in UTF-8 is there too; a file whose name gives no valid method
-// name (".dat", "..dat") is no method. An entry whose kind cannot be learned (a link that loops, a place that may not
-// be searched) or that leads nowhere (a link to nothing) is listed, so that reading it tells why. No folder Metodi
-// gives no methods; a folder that cannot be read fails, naming it. Otherwise the single name typed or chosen,
-// unchanged, which must pass ControllaNomeMetodo.
+// name (".dat", "..dat") is no method. A symbolic link that leads to an ordinary file is one. Any other entry (a
+// folder, a FIFO, a socket, a device, a link that leads nowhere, loops or cannot be followed) is no method and is
+// left out without a word, and so is a name whose method file, when that is another entry (the name x of
+// x.dat.dat is read from x.dat), is such an entry: a stray entry never ends a run. The listing opens no entry. No
+// folder Metodi gives no methods; a folder that cannot be read fails, naming it. Otherwise the single name typed or
+// chosen, unchanged, which must pass ControllaNomeMetodo; reading it says why it cannot be read.
 Esito<QStringList> ElencaMetodi(bool tutti, const QString& testoCombo, const QString& cartella = CartellaMetodi());
 
 // Reads a method whole. A method without a file reads as empty and leaves an empty file of its name behind;

@@ -421,17 +421,20 @@ TEST_F(FileMetodiTest, AMethodFolderThatCannotBeReadIsAFailureNamingIt) {
     EXPECT_EQ(l.errore(), QStringLiteral("Impossibile leggere la cartella Metodi: ") + motivoErrno(ENOENT));
 }
 
-// An entry whose kind cannot be learned or that leads nowhere is listed, so that reading it says why. Reading,
-// looking for it and writing it agree: such a link is a method that cannot be read, never an empty one, and nothing
-// is made through it.
-TEST_F(FileMetodiTest, AnEntryThatCannotBeLookedAtIsListedAndReadingItSaysWhy) {
+// A link that loops or leads nowhere is no method of the list: no ordinary file stands there. Named all the same,
+// reading it, looking for it and writing it agree: such a link is a method that cannot be read, never an empty one,
+// and nothing is made through it.
+TEST_F(FileMetodiTest, ALinkThatCannotBeFollowedIsNotListedAndReadingItSaysWhy) {
     scrivi("Metodi/Vero.dat", {});
     const auto collega = [&](const char* a, const char* da) {
         return ::symlink(QFile::encodeName(metodo(a)).constData(), QFile::encodeName(metodo(da)).constData()) == 0;
     };
     ASSERT_TRUE(collega("Anello.dat", "Anello.dat"));
     ASSERT_TRUE(collega("Nessuno.dat", "Vuoto.dat"));
-    EXPECT_EQ(ElencaMetodi(true, {}).valore(), (QStringList{"Anello", "Vero", "Vuoto"}));
+    // The name x of x.dat.dat is read from x.dat: when that is such a link, x is no method either.
+    scrivi("Metodi/Vuoto.dat.dat", {});
+    scrivi("Metodi/Nuovo.dat.dat", {});
+    EXPECT_EQ(ElencaMetodi(true, {}).valore(), (QStringList{"Nuovo", "Vero"}));
     const struct {
         const char* nome;
         QString motivo;
