@@ -67,17 +67,22 @@ QString nonUnFile(const QString& nome, bool cartella) {
                : QStringLiteral("Impossibile leggere il metodo %1: %2 non è un file ordinario.").arg(nome, file);
 }
 
-enum class Lettura { Letto, Mancante, NonFile, Cartella, Errore };
+// Rotto: a symbolic link that leads to nothing or back to itself.
+enum class Lettura { Letto, Mancante, NonFile, Cartella, Rotto, Errore };
 
 #ifdef Q_OS_UNIX
-// A file that the system does not find: truly missing, or a symbolic link that leads to nothing. Such a link is a
-// method out of reach, not an empty one: reading it as empty would show no forecasts, and a write through it fails.
-Lettura mancante(const FileDelMetodo& f, QString& motivo) {
+// A file that the system could not reach (errore): truly missing, a symbolic link that leads to nothing or loops,
+// or out of reach for another reason. Such a link is a method out of reach, not an empty one: reading it as empty
+// would show no forecasts, and a write through it fails.
+Lettura nonRaggiunto(const FileDelMetodo& f, int errore, QString& motivo) {
+    motivo = motivoErrno(errore);
+    if (errore != ENOENT && errore != ELOOP)
+        return Lettura::Errore;
     if (const auto rotto = motivoCollegamentoRotto(f.disco)) {
         motivo = *rotto;
-        return Lettura::Errore;
+        return Lettura::Rotto;
     }
-    return Lettura::Mancante;
+    return errore == ENOENT ? Lettura::Mancante : Lettura::Errore;
 }
 #endif
 
@@ -88,20 +93,14 @@ Lettura mancante(const FileDelMetodo& f, QString& motivo) {
 Lettura leggiInizio(const FileDelMetodo& f, char* dati, qint64 n, QString& motivo) {
 #ifdef Q_OS_UNIX
     struct stat st;
-    if (::stat(f.disco.constData(), &st) != 0) {
-        const int errore = errno;
-        motivo = motivoErrno(errore);
-        return errore == ENOENT ? mancante(f, motivo) : Lettura::Errore;
-    }
+    if (::stat(f.disco.constData(), &st) != 0)
+        return nonRaggiunto(f, errno, motivo);
     if (!S_ISREG(st.st_mode))
         return S_ISDIR(st.st_mode) ? Lettura::Cartella : Lettura::NonFile;
     // Opened without blocking, and checked again: something else may have taken the file's place meanwhile.
     const int fd = ::open(f.disco.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        const int errore = errno;
-        motivo = motivoErrno(errore);
-        return errore == ENOENT ? mancante(f, motivo) : Lettura::Errore;
-    }
+    if (fd < 0)
+        return nonRaggiunto(f, errno, motivo);
     Lettura esito = Lettura::Letto;
     if (::fstat(fd, &st) != 0) {
         motivo = motivoErrno(errno);
@@ -149,7 +148,8 @@ Lettura leggiInizio(const FileDelMetodo& f, char* dati, qint64 n, QString& motiv
 enum class Confronto { Uguale, Cambiato, Illeggibile };
 
 // Whether the method's file, read afresh and never created, still holds `atteso`: a file gone, something else in
-// its place or other bytes are a change. A file that cannot be read gives no answer either way; motivo says why.
+// its place (a folder, a FIFO, a link that leads nowhere or loops) or other bytes are a change. A file that cannot
+// be read gives no answer either way; motivo says why.
 Confronto confronta(const FileDelMetodo& f, const RecordMetodo& atteso, QString& motivo) {
     RecordMetodo ora;
     switch (leggiInizio(f, ora.dati(), RecordMetodo::Dimensione, motivo)) {
@@ -160,6 +160,7 @@ Confronto confronta(const FileDelMetodo& f, const RecordMetodo& atteso, QString&
     case Lettura::Mancante:
     case Lettura::NonFile:
     case Lettura::Cartella:
+    case Lettura::Rotto:
         break;
     }
     return Confronto::Cambiato;

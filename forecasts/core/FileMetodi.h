@@ -50,13 +50,16 @@ Esito<QStringList> ElencaMetodi(bool tutti, const QString& testoCombo, const QSt
 Esito<RecordMetodo> LeggiMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
 
 // Replaces the method's file by the record's 12600 bytes in one atomic write; a file listed under a Latin-1 name
-// keeps that name. With `letto`, what the writer read of the file, the file is replaced only while it still holds
-// that, checked just before the new file takes its place: another program's change made meanwhile (a forecast
-// added, deleted or moved) is never written over. The failure is the whole message: "Impossibile scrivere il
-// metodo …: " and the reason ("il disco è pieno", "un altro programma lo ha cambiato nel frattempo" ...).
+// keeps that name. With `letto`, what the writer read of the file, the file is replaced only if it still holds that
+// when looked at last, with the new content complete and just before it takes the old file's place: another
+// program's change made before that look (a forecast added, deleted or moved, the file gone or something else in its
+// place) is not written over. A change made after that look, in the instant before the replacement, is lost: the
+// system cannot replace a file on condition of what it holds. The failure is the whole message: "Impossibile
+// scrivere il metodo …: " and the reason ("il disco è pieno", "un altro programma lo ha cambiato nel frattempo" ...).
 Esito<void> ScriviMetodo(const QString& nome, const RecordMetodo& record, const RecordMetodo* letto = nullptr);
 // Whether the method's file no longer holds `mostrato`, what a window read of it and shows: its bytes differ, the
-// file is gone or something else stands in its place. False when the file cannot be read, or the name is not valid.
+// file is gone or something else stands in its place (a folder, a FIFO, a link that leads nowhere or loops). False
+// when the file cannot be read for another reason, or the name is not valid.
 bool MetodoCambiato(const QString& nome, const RecordMetodo& mostrato);
 
 // Rises with every write of a method file, so that a run keeping methods in memory knows when to read them again.

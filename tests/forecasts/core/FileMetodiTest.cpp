@@ -474,7 +474,8 @@ TEST_F(FileMetodiTest, AWriteIsCalledOffWhenTheMethodChangedAfterItWasRead) {
     EXPECT_EQ(QDir(metodo({})).entryList(QDir::Files | QDir::Hidden), QStringList{"Metodo 1.dat"})
         << "no temporary file is left";
 
-    // A file gone, or a folder in its place, is a change too; a file that cannot be read is not known to be one.
+    // A file gone, or a folder or a link that leads nowhere or loops in its place, is a change too; a file that
+    // cannot be read is not known to be one.
     ASSERT_TRUE(QFile::remove(metodo("Metodo 1.dat")));
     EXPECT_TRUE(MetodoCambiato(QStringLiteral("Metodo 1"), letto));
     EXPECT_FALSE(ScriviMetodo(QStringLiteral("Metodo 1"), nuovo, &letto).ok());
@@ -482,7 +483,11 @@ TEST_F(FileMetodiTest, AWriteIsCalledOffWhenTheMethodChangedAfterItWasRead) {
     QDir().mkpath(metodo("Metodo 1.dat"));
     EXPECT_TRUE(MetodoCambiato(QStringLiteral("Metodo 1"), letto));
     ASSERT_EQ(::symlink("Anello.dat", QFile::encodeName(metodo("Anello.dat")).constData()), 0);
-    EXPECT_FALSE(MetodoCambiato(QStringLiteral("Anello"), letto));
+    EXPECT_TRUE(MetodoCambiato(QStringLiteral("Anello"), letto));
+    ASSERT_EQ(::symlink("Nessuno.dat", QFile::encodeName(metodo("Rotto.dat")).constData()), 0);
+    EXPECT_TRUE(MetodoCambiato(QStringLiteral("Rotto"), letto));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), metodo("Memoria.dat")));
+    EXPECT_FALSE(MetodoCambiato(QStringLiteral("Memoria"), letto));
 }
 
 TEST_F(FileMetodiTest, ListingOfAllMethods) {
