@@ -48,9 +48,11 @@ public:
     QDate data(int slot) const;
 
     // Writes all 900000 bytes atomically; a longer file keeps its bytes beyond them as they are in the file now. A
-    // symbolic link stays and the file it leads to is written. An archive read from a file is written only while
-    // the file still holds what was read: when another program has changed it meanwhile, nothing is written and
-    // the reason says so, since writing would undo that change (a draw added or deleted there would be lost).
+    // symbolic link stays and the file it leads to is written. An archive read from a file is written only if the
+    // file still holds what was read when looked at last, with the new content complete and just before it takes the
+    // old file's place: when another program has changed it before that look, nothing is written and the reason says
+    // so, since writing would undo that change (a draw added or deleted there would be lost). A change made after
+    // that look, in the instant before the replacement, is lost.
     Esito<void> scrivi() const;
     Esito<void> scriviIn(const QString& path) const;
 

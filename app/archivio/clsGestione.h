@@ -17,9 +17,10 @@ public:
     // file whose content is unknown. The window decides the message of a failure.
 
     // A write goes ahead only while the file is what the window last read (FormEstrazione::archivioLetto) and,
-    // up to the moment it replaces the file, what the write itself read: a window that shows a draw another
-    // program has since moved or changed would otherwise put it back over another draw. After a write the window
-    // holds what was written.
+    // at its last look just before it replaces the file, what the write itself read (a change made in the instant
+    // between that look and the replacement is not seen): a window that shows a draw another program has since
+    // moved or changed would otherwise put it back over another draw. After a write the window holds what was
+    // written.
 
     // Without n appends the window's draw after the last one, dated by its date picker (today when empty);
     // with n overwrites slot n with the window's numbers, keeping the date shown. Nothing is written when

@@ -67,17 +67,22 @@ QString nonUnFile(const QString& nome, bool cartella) {
                : QStringLiteral("Impossibile leggere il metodo %1: %2 non è un file ordinario.").arg(nome, file);
 }
 
-enum class Lettura { Letto, Mancante, NonFile, Cartella, Errore };
+// Rotto: a symbolic link that leads to nothing or back to itself.
+enum class Lettura { Letto, Mancante, NonFile, Cartella, Rotto, Errore };
 
 #ifdef Q_OS_UNIX
-// A file that the system does not find: truly missing, or a symbolic link that leads to nothing. Such a link is a
-// method out of reach, not an empty one: reading it as empty would show no forecasts, and a write through it fails.
-Lettura mancante(const FileDelMetodo& f, QString& motivo) {
+// A file that the system could not reach (errore): truly missing, a symbolic link that leads to nothing or loops,
+// or out of reach for another reason. Such a link is a method out of reach, not an empty one: reading it as empty
+// would show no forecasts, and a write through it fails.
+Lettura nonRaggiunto(const FileDelMetodo& f, int errore, QString& motivo) {
+    motivo = motivoErrno(errore);
+    if (errore != ENOENT && errore != ELOOP)
+        return Lettura::Errore;
     if (const auto rotto = motivoCollegamentoRotto(f.disco)) {
         motivo = *rotto;
-        return Lettura::Errore;
+        return Lettura::Rotto;
     }
-    return Lettura::Mancante;
+    return errore == ENOENT ? Lettura::Mancante : Lettura::Errore;
 }
 #endif
 
@@ -88,20 +93,14 @@ Lettura mancante(const FileDelMetodo& f, QString& motivo) {
 Lettura leggiInizio(const FileDelMetodo& f, char* dati, qint64 n, QString& motivo) {
 #ifdef Q_OS_UNIX
     struct stat st;
-    if (::stat(f.disco.constData(), &st) != 0) {
-        const int errore = errno;
-        motivo = motivoErrno(errore);
-        return errore == ENOENT ? mancante(f, motivo) : Lettura::Errore;
-    }
+    if (::stat(f.disco.constData(), &st) != 0)
+        return nonRaggiunto(f, errno, motivo);
     if (!S_ISREG(st.st_mode))
         return S_ISDIR(st.st_mode) ? Lettura::Cartella : Lettura::NonFile;
     // Opened without blocking, and checked again: something else may have taken the file's place meanwhile.
     const int fd = ::open(f.disco.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        const int errore = errno;
-        motivo = motivoErrno(errore);
-        return errore == ENOENT ? mancante(f, motivo) : Lettura::Errore;
-    }
+    if (fd < 0)
+        return nonRaggiunto(f, errno, motivo);
     Lettura esito = Lettura::Letto;
     if (::fstat(fd, &st) != 0) {
         motivo = motivoErrno(errno);
@@ -149,7 +148,8 @@ Lettura leggiInizio(const FileDelMetodo& f, char* dati, qint64 n, QString& motiv
 enum class Confronto { Uguale, Cambiato, Illeggibile };
 
 // Whether the method's file, read afresh and never created, still holds `atteso`: a file gone, something else in
-// its place or other bytes are a change. A file that cannot be read gives no answer either way; motivo says why.
+// its place (a folder, a FIFO, a link that leads nowhere or loops) or other bytes are a change. A file that cannot
+// be read gives no answer either way; motivo says why.
 Confronto confronta(const FileDelMetodo& f, const RecordMetodo& atteso, QString& motivo) {
     RecordMetodo ora;
     switch (leggiInizio(f, ora.dati(), RecordMetodo::Dimensione, motivo)) {
@@ -160,6 +160,7 @@ Confronto confronta(const FileDelMetodo& f, const RecordMetodo& atteso, QString&
     case Lettura::Mancante:
     case Lettura::NonFile:
     case Lettura::Cartella:
+    case Lettura::Rotto:
         break;
     }
     return Confronto::Cambiato;
@@ -174,8 +175,9 @@ QString nomeDaDisco(const QByteArray& grezzo, bool* latin1 = nullptr) {
 }
 
 // The names of the ordinary files of a folder (links to them included), each with whether it had to be decoded
-// as Latin-1. Qt's own listing leaves out names that are not UTF-8, so on Unix the folder is read directly. A
-// missing folder has no files; a folder that cannot be opened or read fails with the reason.
+// as Latin-1. Nothing else is named, and nothing is opened: a FIFO among them is never waited on. Qt's own listing
+// leaves out names that are not UTF-8, so on Unix the folder is read directly. A missing folder has no files; a folder
+// that cannot be opened or read fails with the reason.
 Esito<std::vector<std::pair<QString, bool>>> fileOrdinari(const QString& cartella) {
     std::vector<std::pair<QString, bool>> nomi;
 #ifdef Q_OS_UNIX
@@ -204,12 +206,10 @@ Esito<std::vector<std::pair<QString, bool>>> fileOrdinari(const QString& cartell
             continue;
         bool ordinario = e->d_type == DT_REG;
         if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            // A link counts by what it leads to. One that leads nowhere, loops or cannot be followed is no ordinary
+            // file, whatever it may once have been.
             struct stat st;
-            // What cannot be looked at is listed all the same, a link to nothing included, so that reading it says
-            // why; only an entry gone meanwhile is left out.
-            ordinario = ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0
-                            ? S_ISREG(st.st_mode)
-                            : errno != ENOENT || ::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+            ordinario = ::fstatat(::dirfd(d), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
         }
         if (!ordinario)
             continue;
@@ -231,6 +231,18 @@ Esito<std::vector<std::pair<QString, bool>>> fileOrdinari(const QString& cartell
 #endif
     return nomi;
 }
+
+#ifdef Q_OS_UNIX
+// Whether a run may read the method whose file is at `disco`: an ordinary file (a link to one included), or nothing
+// at all, which reads as an empty method. Anything else there (a folder, a FIFO, a link that leads nowhere) would
+// end the run that reads it.
+bool leggibileOMancante(const QByteArray& disco) {
+    struct stat st;
+    if (::stat(disco.constData(), &st) == 0)
+        return S_ISREG(st.st_mode);
+    return errno == ENOENT && ::lstat(disco.constData(), &st) != 0 && errno == ENOENT;
+}
+#endif
 
 // v as at least two digits: 5 gives 05, 0 gives 00, 255 stays 255.
 QString dueCifre(int v) {
@@ -348,6 +360,13 @@ Esito<QStringList> ElencaMetodi(bool tutti, const QString& testoCombo, const QSt
         // twin twice.
         if (latin1 && utf8.count(nome + Dat))
             continue;
+#ifdef Q_OS_UNIX
+        // The method is read from its own file, the name without its outer blanks and ".dat". When that is another
+        // entry than this one (x.dat.dat, " x .dat", a Latin-1 name), it must be one a run can read.
+        const bool proprio = !latin1 && dat + Dat.size() == f.size() && SenzaSpazi(nome).size() == nome.size();
+        if (!proprio && !leggibileOMancante(fileDelMetodo(nome, cartella).disco))
+            continue;
+#endif
         nomi.emplace_back(nome.toUtf8(), nome);
     }
     std::sort(nomi.begin(), nomi.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -34,10 +34,12 @@ Esito<bool> EsisteMetodo(const QString& nome);
 // The method list of a run. tutti: every ordinary file of Metodi whose name contains ".dat", named by the text
 // before the first ".dat", in code-point order of the names; a name that is not UTF-8 is taken as Latin-1 (and its
 // method is read by that name), unless the same name in UTF-8 is there too; a file whose name gives no valid method
-// name (".dat", "..dat") is no method. An entry whose kind cannot be learned (a link that loops, a place that may not
-// be searched) or that leads nowhere (a link to nothing) is listed, so that reading it tells why. No folder Metodi
-// gives no methods; a folder that cannot be read fails, naming it. Otherwise the single name typed or chosen,
-// unchanged, which must pass ControllaNomeMetodo.
+// name (".dat", "..dat") is no method. A symbolic link that leads to an ordinary file is one. Any other entry (a
+// folder, a FIFO, a socket, a device, a link that leads nowhere, loops or cannot be followed) is no method and is
+// left out without a word, and so is a name whose method file, when that is another entry (the name x of
+// x.dat.dat is read from x.dat), is such an entry: a stray entry never ends a run. The listing opens no entry. No
+// folder Metodi gives no methods; a folder that cannot be read fails, naming it. Otherwise the single name typed or
+// chosen, unchanged, which must pass ControllaNomeMetodo; reading it says why it cannot be read.
 Esito<QStringList> ElencaMetodi(bool tutti, const QString& testoCombo, const QString& cartella = CartellaMetodi());
 
 // Reads a method whole. A method without a file reads as empty and leaves an empty file of its name behind;
@@ -48,13 +50,16 @@ Esito<QStringList> ElencaMetodi(bool tutti, const QString& testoCombo, const QSt
 Esito<RecordMetodo> LeggiMetodo(const QString& nome, const QString& cartella = CartellaMetodi());
 
 // Replaces the method's file by the record's 12600 bytes in one atomic write; a file listed under a Latin-1 name
-// keeps that name. With `letto`, what the writer read of the file, the file is replaced only while it still holds
-// that, checked just before the new file takes its place: another program's change made meanwhile (a forecast
-// added, deleted or moved) is never written over. The failure is the whole message: "Impossibile scrivere il
-// metodo …: " and the reason ("il disco è pieno", "un altro programma lo ha cambiato nel frattempo" ...).
+// keeps that name. With `letto`, what the writer read of the file, the file is replaced only if it still holds that
+// when looked at last, with the new content complete and just before it takes the old file's place: another
+// program's change made before that look (a forecast added, deleted or moved, the file gone or something else in its
+// place) is not written over. A change made after that look, in the instant before the replacement, is lost: the
+// system cannot replace a file on condition of what it holds. The failure is the whole message: "Impossibile
+// scrivere il metodo …: " and the reason ("il disco è pieno", "un altro programma lo ha cambiato nel frattempo" ...).
 Esito<void> ScriviMetodo(const QString& nome, const RecordMetodo& record, const RecordMetodo* letto = nullptr);
 // Whether the method's file no longer holds `mostrato`, what a window read of it and shows: its bytes differ, the
-// file is gone or something else stands in its place. False when the file cannot be read, or the name is not valid.
+// file is gone or something else stands in its place (a folder, a FIFO, a link that leads nowhere or loops). False
+// when the file cannot be read for another reason, or the name is not valid.
 bool MetodoCambiato(const QString& nome, const RecordMetodo& mostrato);
 
 // Rises with every write of a method file, so that a run keeping methods in memory knows when to read them again.

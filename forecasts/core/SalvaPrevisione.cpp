@@ -5,12 +5,15 @@
 
 namespace {
 
+// The method the user names now is the one the window listed: the same file.
+bool elencatoOra(const QString& metodo, const QString& metodoElencato) {
+    return !FileMetodo(metodo).isEmpty() && FileMetodo(metodo) == FileMetodo(metodoElencato);
+}
+
 // The chosen slot, when it is a slot of the method that the user names now. A name typed after the list was
 // built would otherwise send the slot of one method's forecast to another method's file.
 std::optional<int> slotDelMetodo(const QString& metodo, const QString& metodoElencato, std::optional<int> slot) {
-    if (!slot || *slot < 1 || *slot > RecordMetodo::Slot)
-        return std::nullopt;
-    if (FileMetodo(metodo).isEmpty() || FileMetodo(metodo) != FileMetodo(metodoElencato))
+    if (!slot || *slot < 1 || *slot > RecordMetodo::Slot || !elencatoOra(metodo, metodoElencato))
         return std::nullopt;
     return slot;
 }
@@ -19,6 +22,17 @@ std::optional<int> slotDelMetodo(const QString& metodo, const QString& metodoEle
 QString cambiato(const QString& metodo, const char* fatto) {
     return QStringLiteral("Il metodo %1 è cambiato dopo che questa finestra lo ha letto: la previsione non è stata %2.")
         .arg(metodo, QLatin1String(fatto));
+}
+
+// Why the method named now has no file that can be read (motivo: the system's reason, if any). When it is the
+// method the window listed and its file has changed since (another program removed it, or put a folder, a FIFO or a
+// link to nothing in its place), the window's forecast went with that change: the message says so first, as for any
+// other change made outside.
+QString senzaFile(const QString& metodo, const QString& metodoElencato, const std::optional<RecordMetodo>& elencato,
+                  const QString& motivo, const char* fatto) {
+    if (!elencato || !elencatoOra(metodo, metodoElencato) || !MetodoCambiato(metodo, *elencato))
+        return motivo;
+    return motivo.isEmpty() ? cambiato(metodo, fatto) : cambiato(metodo, fatto) + QLatin1Char('\n') + motivo;
 }
 
 } // namespace
@@ -37,15 +51,20 @@ EsitoSalvataggio SalvaPrevisione(const RichiestaSalvataggio& r, QString* motivo)
         return E::NessunaRuota;
     if (SenzaSpazi(t.ambate).isEmpty() && SenzaSpazi(t.ambi).isEmpty() && SenzaSpazi(t.sorti).isEmpty())
         return E::NessunaCombinazione;
+    // Only an edit refers to what the window listed.
+    const std::optional<RecordMetodo> elencato = r.modifica ? r.elencato : std::nullopt;
     const Esito<bool> esiste = EsisteMetodo(r.metodo);
     if (!esiste.ok())
-        return errore(esiste.errore());
-    if (!esiste.valore())
+        return errore(senzaFile(r.metodo, r.metodoElencato, elencato, esiste.errore(), "salvata"));
+    if (!esiste.valore()) {
+        if (motivo)
+            *motivo = senzaFile(r.metodo, r.metodoElencato, elencato, {}, "salvata");
         return E::FileMancante;
+    }
 
     Esito<RecordMetodo> letto = LeggiMetodo(r.metodo);
     if (!letto.ok())
-        return errore(letto.errore());
+        return errore(senzaFile(r.metodo, r.metodoElencato, elencato, letto.errore(), "salvata"));
     RecordMetodo& record = letto.valore();
     const RecordMetodo prima = record;
 
@@ -92,12 +111,12 @@ Esito<void> EliminaPrevisione(const QString& metodo, const QString& metodoElenca
     // A file gone since the list was built is not recreated by reading it.
     const Esito<bool> esiste = EsisteMetodo(metodo);
     if (!esiste.ok())
-        return Fallimento{esiste.errore()};
+        return Fallimento{senzaFile(metodo, metodoElencato, elencato, esiste.errore(), "eliminata")};
     if (!esiste.valore())
         return Fallimento{cambiato(metodo, "eliminata")};
     Esito<RecordMetodo> letto = LeggiMetodo(metodo);
     if (!letto.ok())
-        return Fallimento{letto.errore()};
+        return Fallimento{senzaFile(metodo, metodoElencato, elencato, letto.errore(), "eliminata")};
     RecordMetodo& record = letto.valore();
     if (record != *elencato)
         return Fallimento{cambiato(metodo, "eliminata")};

@@ -217,8 +217,15 @@ void frmInsPrev::VScroll1_Change() {
 void frmInsPrev::cmbMetodo_Click() {
     if (!m_modifica)
         return;
-    if (const auto messaggio = elenca(cmbMetodo->currentText()))
+    if (const auto messaggio = elenca(cmbMetodo->currentText())) {
         MsgBox(messaggio->first, messaggio->second, Attenzione, this);
+        return;
+    }
+    // Picking a method starts a new forecast of it; the telephone number and the colpi stay as they were.
+    txtRuote->clear();
+    txtAmbate->clear();
+    txtAmbi->clear();
+    txtSup->clear();
 }
 
 std::optional<std::pair<QString, int>> frmInsPrev::elenca(QString metodo) {
@@ -240,10 +247,6 @@ std::optional<std::pair<QString, int>> frmInsPrev::elenca(QString metodo) {
     m_metodoElencato = metodo;
     // What a save or a delete will find in the file, or refuse to write over.
     m_elencato = std::move(letto).valore();
-    txtRuote->clear();
-    txtAmbate->clear();
-    txtAmbi->clear();
-    txtSup->clear();
     return std::nullopt;
 }
 
@@ -252,8 +255,9 @@ void frmInsPrev::rifiutato(const QString& messaggio, int stile) {
     MsgBox(cambiato ? messaggio + MsgRiletto : messaggio, stile, Attenzione, this);
     if (!cambiato)
         return;
-    // The list is made again from the file as it is now; a method that can no longer be listed is left empty, and
-    // the message above has said why it changed.
+    // The list is made again from the file as it is now, with no forecast chosen, so that nothing lands on a slot
+    // picked from the old list; a method that can no longer be listed is left empty, and the message above has said
+    // why. What the user typed, the colpi and the draw shown stay as they were.
     (void)elenca(m_metodoElencato);
 }
 

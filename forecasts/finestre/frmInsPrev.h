@@ -47,12 +47,13 @@ public:
 private:
     // The slot of the forecast chosen in cmbPrevisione: an entry picked, its text not typed over.
     std::optional<int> slotScelto() const;
-    // Lists the method's forecasts in cmbPrevisione, none chosen, and empties the forecast's fields; a method that
-    // cannot be listed leaves the list empty and gives its message and style. The name is taken by value: the method
-    // listed before, which the list forgets first, may be the one listed again.
+    // Lists the method's forecasts in cmbPrevisione, none chosen; the forecast's fields are not touched. A method
+    // that cannot be listed leaves the list empty and gives its message and style. The name is taken by value: the
+    // method listed before, which the list forgets first, may be the one listed again.
     std::optional<std::pair<QString, int>> elenca(QString metodo);
     // After a refused save or delete: when the method listed has changed meanwhile, the message says so and the
-    // window lists the method as it is now; otherwise the window stays as it was.
+    // window lists the method as it is now, no forecast chosen, the fields and the draw shown as they were;
+    // otherwise the window stays as it was.
     void rifiutato(const QString& messaggio, int stile);
     // Unloads the window and opens a fresh one in the same mode.
     void riapri();

@@ -18,6 +18,11 @@ namespace {
 
 constexpr qint64 Blocco = 1 << 20;
 
+std::function<void(const QString&)>& azionePrimaDelControllo() {
+    static std::function<void(const QString&)> azione;
+    return azione;
+}
+
 // Writes all n bytes. A write that stops partway (the disk filled up) reports no reason; the next one fails
 // outright and carries the system's reason, which the message needs.
 bool scriviTutto(QSaveFile& file, const char* dati, qint64 n) {
@@ -88,12 +93,18 @@ Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFi
                 return annulla(file, motivoErroreFile(file));
         }
     }
+    if (const auto& azione = azionePrimaDelControllo())
+        azione(path);
     if (primaDiSostituire)
         if (Esito<void> pronto = primaDiSostituire(); !pronto.ok())
             return annulla(file, pronto.errore());
     if (!file.commit())
         return Fallimento{motivoErroreFile(file)};
     return {};
+}
+
+void ScritturaSeam::primaDelControllo(std::function<void(const QString& path)> azione) {
+    azionePrimaDelControllo() = std::move(azione);
 }
 
 void rimuoviResiduiScrittura(const QString& cartella, const std::function<bool(const QString&)>& scritto) {

@@ -21,9 +21,19 @@ enum class CodaFile {
 // refused, never replaced by a file of its own.
 // `primaDiSostituire`, when given, runs once the new content is complete and just before it takes the old file's
 // place; its failure is the write's failure and leaves the old file as it was. A caller uses it to make sure that
-// the file still holds what it read, so that a change made meanwhile by another program is not written over.
+// the file still holds what it read, so that a change another program made before that last look is not written
+// over. A change made after it, in the instant before the replacement, is: the system has no way to replace a file
+// only while it holds given bytes.
 Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda = CodaFile::Scarta,
                              const std::function<Esito<void>()>& primaDiSostituire = {});
+
+// Lets tests act where no caller can: inside a write, once the new content is complete and just before
+// `primaDiSostituire` looks at the file. A test makes there the change that another program could make while the
+// write is under way. The action gets the path written; an empty one ends it.
+class ScritturaSeam {
+public:
+    static void primaDelControllo(std::function<void(const QString& path)> azione);
+};
 
 // The writer makes the new content without a name and gives it one, beside the file, only in its last instant: the
 // file's name, a dot and six letters, which then takes the file's place. (Where the disk cannot make a file without a

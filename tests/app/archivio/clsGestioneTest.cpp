@@ -1,5 +1,6 @@
 // Archive file layout and the store's operations, the sums-and-distances table among them.
 #include "app/archivio/clsGestione.h"
+#include "platform/core/SalvaAtomico.h"
 #include "tests/support/CartellaTemporanea.h"
 #include "tests/support/DiscoSolaLettura.h"
 #include "tests/support/FintaFinestra.h"
@@ -353,6 +354,37 @@ TEST_F(clsGestioneTest, AWriteIsCalledOffWhenTheFileChangedAfterTheWriteReadIt) 
     ArchivioEstr& mio = lettoPrima.valore();
     mio.setByte(3, 0, 1, 8);
     EXPECT_EQ(mio.scrivi().errore(), QStringLiteral("un altro programma lo ha cambiato nel frattempo"));
+    EXPECT_EQ(leggi("archivion71.dat"), dopoAltro);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"archivion71.dat"});
+}
+
+// The other program appends its draw while this one's write is under way: with the new content complete, before it
+// takes the old file's place. The last look just before the replacement finds the change, and the draw stays.
+TEST_F(clsGestioneTest, AChangeMadeWhileTheWriteIsUnderWayIsNotWrittenOver) {
+    aggiungi({QDate(2002, 1, 1), QDate(2002, 1, 3)});
+    Esito<ArchivioEstr> lettoPrima = ArchivioEstr::carica();
+    ASSERT_TRUE(lettoPrima.ok());
+    const QByteArray prima = leggi("archivion71.dat");
+    // The other program's archive: a third draw, dated 5/1/2002.
+    ArchivioEstr altro = ArchivioEstr::daByte(prima);
+    altro.setByte(3, 0, 1, 5);
+    altro.setByte(3, 0, 2, 1);
+    altro.setByte(3, 0, 3, 2);
+    altro.setByte(3, 0, 4, 20);
+    const QByteArray dopoAltro = altro.bytes();
+    int volte = 0;
+    ScritturaSeam::primaDelControllo([&](const QString& path) {
+        ++volte;
+        EXPECT_EQ(path, archivio());
+        EXPECT_EQ(leggi("archivion71.dat"), prima) << "the write has not touched the file yet";
+        scrivi("archivion71.dat", dopoAltro);
+    });
+    ArchivioEstr& mio = lettoPrima.valore();
+    mio.setByte(3, 0, 1, 8);
+    const Esito<void> scritto = mio.scrivi();
+    ScritturaSeam::primaDelControllo({});
+    EXPECT_EQ(volte, 1);
+    EXPECT_EQ(scritto.errore(), QStringLiteral("un altro programma lo ha cambiato nel frattempo"));
     EXPECT_EQ(leggi("archivion71.dat"), dopoAltro);
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"archivion71.dat"});
 }

@@ -2,6 +2,7 @@
 #include "forecasts/core/FileMetodi.h"
 #include "forecasts/core/CodificaPrevisione.h"
 #include "platform/core/ErroriFile.h"
+#include "platform/core/SalvaAtomico.h"
 #include "tests/forecasts/SupportoMetodi.h"
 #include "tests/support/CartellaTemporanea.h"
 #include "tests/support/SenzaPrivilegi.h"
@@ -9,6 +10,7 @@
 
 #include <QFileInfo>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 using R = RecordMetodo;
@@ -421,17 +423,20 @@ TEST_F(FileMetodiTest, AMethodFolderThatCannotBeReadIsAFailureNamingIt) {
     EXPECT_EQ(l.errore(), QStringLiteral("Impossibile leggere la cartella Metodi: ") + motivoErrno(ENOENT));
 }
 
-// An entry whose kind cannot be learned or that leads nowhere is listed, so that reading it says why. Reading,
-// looking for it and writing it agree: such a link is a method that cannot be read, never an empty one, and nothing
-// is made through it.
-TEST_F(FileMetodiTest, AnEntryThatCannotBeLookedAtIsListedAndReadingItSaysWhy) {
+// A link that loops or leads nowhere is no method of the list: no ordinary file stands there. Named all the same,
+// reading it, looking for it and writing it agree: such a link is a method that cannot be read, never an empty one,
+// and nothing is made through it.
+TEST_F(FileMetodiTest, ALinkThatCannotBeFollowedIsNotListedAndReadingItSaysWhy) {
     scrivi("Metodi/Vero.dat", {});
     const auto collega = [&](const char* a, const char* da) {
         return ::symlink(QFile::encodeName(metodo(a)).constData(), QFile::encodeName(metodo(da)).constData()) == 0;
     };
     ASSERT_TRUE(collega("Anello.dat", "Anello.dat"));
     ASSERT_TRUE(collega("Nessuno.dat", "Vuoto.dat"));
-    EXPECT_EQ(ElencaMetodi(true, {}).valore(), (QStringList{"Anello", "Vero", "Vuoto"}));
+    // The name x of x.dat.dat is read from x.dat: when that is such a link, x is no method either.
+    scrivi("Metodi/Vuoto.dat.dat", {});
+    scrivi("Metodi/Nuovo.dat.dat", {});
+    EXPECT_EQ(ElencaMetodi(true, {}).valore(), (QStringList{"Nuovo", "Vero"}));
     const struct {
         const char* nome;
         QString motivo;
@@ -471,7 +476,8 @@ TEST_F(FileMetodiTest, AWriteIsCalledOffWhenTheMethodChangedAfterItWasRead) {
     EXPECT_EQ(QDir(metodo({})).entryList(QDir::Files | QDir::Hidden), QStringList{"Metodo 1.dat"})
         << "no temporary file is left";
 
-    // A file gone, or a folder in its place, is a change too; a file that cannot be read is not known to be one.
+    // A file gone, or a folder or a link that leads nowhere or loops in its place, is a change too; a file that
+    // cannot be read is not known to be one.
     ASSERT_TRUE(QFile::remove(metodo("Metodo 1.dat")));
     EXPECT_TRUE(MetodoCambiato(QStringLiteral("Metodo 1"), letto));
     EXPECT_FALSE(ScriviMetodo(QStringLiteral("Metodo 1"), nuovo, &letto).ok());
@@ -479,7 +485,78 @@ TEST_F(FileMetodiTest, AWriteIsCalledOffWhenTheMethodChangedAfterItWasRead) {
     QDir().mkpath(metodo("Metodo 1.dat"));
     EXPECT_TRUE(MetodoCambiato(QStringLiteral("Metodo 1"), letto));
     ASSERT_EQ(::symlink("Anello.dat", QFile::encodeName(metodo("Anello.dat")).constData()), 0);
-    EXPECT_FALSE(MetodoCambiato(QStringLiteral("Anello"), letto));
+    EXPECT_TRUE(MetodoCambiato(QStringLiteral("Anello"), letto));
+    ASSERT_EQ(::symlink("Nessuno.dat", QFile::encodeName(metodo("Rotto.dat")).constData()), 0);
+    EXPECT_TRUE(MetodoCambiato(QStringLiteral("Rotto"), letto));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), metodo("Memoria.dat")));
+    EXPECT_FALSE(MetodoCambiato(QStringLiteral("Memoria"), letto));
+}
+
+// Another program changes the method while the write is under way: after the new content is complete and before it
+// takes the old file's place. The last look at the file, just before the replacement, finds the change: nothing is
+// written, the other program's content stays, and no temporary file is left.
+TEST_F(FileMetodiTest, AChangeMadeWhileTheWriteIsUnderWayIsNotWrittenOver) {
+    RecordMetodo letto, altro, nuovo;
+    scriviRiga(letto, 1, 0, {3, 0});
+    scriviRiga(altro, 1, 0, {2, 98});
+    scriviRiga(nuovo, 1, 0, {0, 7});
+    QByteArray unByte = letto.bytes();
+    unByte[12599] = 1;
+    const QString file = metodo("Metodo 1.dat");
+    const QByteArray disco = QFile::encodeName(file);
+    const struct {
+        const char* caso;
+        std::function<void()> cambia;
+        std::function<void()> verifica;
+    } casi[] = {
+        {"rewritten", [&] { scrivi("Metodi/Metodo 1.dat", altro.bytes()); },
+         [&] { EXPECT_EQ(leggi("Metodi/Metodo 1.dat"), altro.bytes()); }},
+        {"one byte changed", [&] { scrivi("Metodi/Metodo 1.dat", unByte); },
+         [&] { EXPECT_EQ(leggi("Metodi/Metodo 1.dat"), unByte); }},
+        {"removed", [&] { ASSERT_EQ(::unlink(disco.constData()), 0); }, [&] { EXPECT_FALSE(QFileInfo::exists(file)); }},
+        {"a link to nothing in its place",
+         [&] {
+             ASSERT_EQ(::unlink(disco.constData()), 0);
+             ASSERT_EQ(::symlink("Nessuno.dat", disco.constData()), 0);
+         },
+         [&] {
+             EXPECT_TRUE(QFileInfo(file).isSymLink());
+             EXPECT_FALSE(QFileInfo::exists(metodo("Nessuno.dat")));
+         }},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        ::unlink(disco.constData());
+        scrivi("Metodi/Metodo 1.dat", letto.bytes());
+        int volte = 0;
+        ScritturaSeam::primaDelControllo([&](const QString& path) {
+            ++volte;
+            EXPECT_EQ(path, file);
+            EXPECT_EQ(leggi("Metodi/Metodo 1.dat"), letto.bytes()) << "the write has not touched the file yet";
+            c.cambia();
+        });
+        const Esito<void> scritto = ScriviMetodo(QStringLiteral("Metodo 1"), nuovo, &letto);
+        ScritturaSeam::primaDelControllo({});
+        EXPECT_EQ(volte, 1);
+        EXPECT_EQ(scritto.errore(), QStringLiteral("Impossibile scrivere il metodo Metodo 1: un altro programma lo ha "
+                                                   "cambiato nel frattempo"));
+        c.verifica();
+        EXPECT_TRUE(
+            QDir(metodo({})).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Metodo 1.dat.")).isEmpty())
+            << "no temporary file is left";
+    }
+
+    // A change made and undone within the write is no change.
+    ::unlink(disco.constData());
+    scrivi("Metodi/Metodo 1.dat", letto.bytes());
+    ScritturaSeam::primaDelControllo([&](const QString&) {
+        scrivi("Metodi/Metodo 1.dat", altro.bytes());
+        scrivi("Metodi/Metodo 1.dat", letto.bytes());
+    });
+    const Esito<void> scritto = ScriviMetodo(QStringLiteral("Metodo 1"), nuovo, &letto);
+    ScritturaSeam::primaDelControllo({});
+    EXPECT_TRUE(scritto.ok()) << scritto.errore().toStdString();
+    EXPECT_EQ(leggi("Metodi/Metodo 1.dat"), nuovo.bytes());
 }
 
 TEST_F(FileMetodiTest, ListingOfAllMethods) {

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <string_view>
+#include <unistd.h>
 
 using E = EsitoSalvataggio;
 
@@ -40,6 +41,15 @@ protected:
         r.testi.ruote = QStringLiteral("Ba-Ca");
         r.testi.colpi = QStringLiteral("10");
         r.testi.ambate = QStringLiteral("21;36");
+        return r;
+    }
+    // An edit of forecast 2 of "Metodo 1", listed when the file held `elencato`.
+    static RichiestaSalvataggio modifica(const RecordMetodo& elencato) {
+        RichiestaSalvataggio r = richiesta();
+        r.modifica = true;
+        r.metodoElencato = QStringLiteral("Metodo 1");
+        r.elencato = elencato;
+        r.slot = 2;
         return r;
     }
 };
@@ -231,13 +241,8 @@ TEST_F(SalvaPrevisioneTest, AMethodChangedSinceItWasListedIsNotWrittenOver) {
         return EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 2, elencato).errore();
     };
     const auto salva = [](const RecordMetodo& elencato) {
-        RichiestaSalvataggio r = richiesta();
-        r.modifica = true;
-        r.metodoElencato = QStringLiteral("Metodo 1");
-        r.elencato = elencato;
-        r.slot = 2;
         QString motivo;
-        const E esito = SalvaPrevisione(r, &motivo);
+        const E esito = SalvaPrevisione(modifica(elencato), &motivo);
         return esito == E::Salvata || esito == E::Errore ? motivo : QStringLiteral("(another refusal)");
     };
     const QString cambiato = QStringLiteral(
@@ -266,7 +271,52 @@ TEST_F(SalvaPrevisioneTest, AMethodChangedSinceItWasListedIsNotWrittenOver) {
     const RecordMetodo elencato = conEstrazioni({300, 299, 298});
     ASSERT_TRUE(QFile::remove(percorso("Metodi/Metodo 1.dat")));
     EXPECT_EQ(elimina(elencato), cambiato + QStringLiteral("eliminata."));
+    QString motivo;
+    EXPECT_EQ(SalvaPrevisione(modifica(elencato), &motivo), E::FileMancante);
+    EXPECT_EQ(motivo, cambiato + QStringLiteral("salvata.")) << "the window's own words come first";
     EXPECT_FALSE(QFileInfo::exists(percorso("Metodi/Metodo 1.dat")));
+}
+
+// Since the window listed the method, another program has put something else in the file's place. That is a change
+// like any other, and the message says so before the reason the method cannot be read; nothing is written, and
+// nothing is made where a link leads. A save that creates a forecast listed nothing: it gives the reason alone.
+TEST_F(SalvaPrevisioneTest, SomethingElseInPlaceOfAListedMethodIsAChange) {
+    const QString file = percorso("Metodi/Metodo 1.dat");
+    const QByteArray disco = QFile::encodeName(file);
+    const QString leggere = QStringLiteral("Impossibile leggere il metodo Metodo 1: ");
+    const struct {
+        const char* caso;
+        std::function<bool()> metti;
+        QString motivo;
+    } casi[] = {
+        {"a link to nothing", [&] { return ::symlink("Nessuno.dat", disco.constData()) == 0; },
+         leggere + QStringLiteral("il collegamento simbolico rimanda a un file che non esiste")},
+        {"a link that loops", [&] { return ::symlink("Metodo 1.dat", disco.constData()) == 0; },
+         leggere + QStringLiteral("il collegamento simbolico rimanda a se stesso")},
+        {"a folder", [&] { return QDir().mkdir(file); },
+         leggere + QStringLiteral("Metodi/Metodo 1.dat è una cartella, non un file.")},
+    };
+    const QString cambiato = QStringLiteral(
+        "Il metodo Metodo 1 è cambiato dopo che questa finestra lo ha letto: la previsione non è stata %1.\n");
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        metodo(QStringLiteral("Metodo 1"), 3);
+        const RecordMetodo elencato = record(QStringLiteral("Metodo 1"));
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(c.metti());
+
+        EXPECT_EQ(EliminaPrevisione(QStringLiteral("Metodo 1"), QStringLiteral("Metodo 1"), 2, elencato).errore(),
+                  cambiato.arg(QLatin1String("eliminata")) + c.motivo);
+        QString motivo;
+        EXPECT_EQ(SalvaPrevisione(modifica(elencato), &motivo), E::Errore);
+        EXPECT_EQ(motivo, cambiato.arg(QLatin1String("salvata")) + c.motivo);
+        EXPECT_EQ(SalvaPrevisione(richiesta(), &motivo), E::Errore);
+        EXPECT_EQ(motivo, c.motivo);
+
+        EXPECT_FALSE(QFileInfo::exists(percorso("Metodi/Nessuno.dat"))) << "nothing is made where the link leads";
+        if (::unlink(disco.constData()) != 0)
+            ASSERT_TRUE(QDir().rmdir(file));
+    }
 }
 
 // In a method folder the user may not write to, on a read-only disk and on a full disk the system refuses the write:
@@ -351,10 +401,12 @@ TEST_F(SalvaPrevisioneTest, ASecondLineSaysWhyTheMethodOrTheForecastWasRefused) 
     EXPECT_EQ(salva(QStringLiteral("Manca"), QStringLiteral("5"), motivo), E::FileMancante);
     EXPECT_TRUE(motivo.isEmpty());
 
-    // A listed method whose file has since been replaced by a FIFO.
+    // A listed method whose file has since been replaced by a FIFO: a change, and why it cannot be read.
     const Esito<void> eliminata = EliminaPrevisione(QStringLiteral("Tubo"), QStringLiteral("Tubo"), 1, RecordMetodo());
     EXPECT_FALSE(eliminata.ok());
-    EXPECT_EQ(eliminata.errore(), soloUnFile);
+    EXPECT_EQ(eliminata.errore(), QStringLiteral("Il metodo Tubo è cambiato dopo che questa finestra lo ha letto: la "
+                                                 "previsione non è stata eliminata.\n") +
+                                      soloUnFile);
     EXPECT_FALSE(tubo.aperto());
     EXPECT_EQ(ContaPrevisioni(record(QStringLiteral("Metodo 1"))), 2);
 }

@@ -22,7 +22,9 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <string_view>
+#include <unistd.h>
 
 using R = RecordMetodo;
 
@@ -537,6 +539,7 @@ TEST_F(frmInsPrevTest, AWriteOverAMethodChangedOutsideIsRefusedAndTheMethodShown
         if (elimina)
             DialogSeam::rispondi(vb::vbYes);
         const QPointer<frmInsPrev> prima = w;
+        const TestiPrevisione scelti = w->testi();
         clic(caso.pulsante);
         ASSERT_FALSE(DialogSeam::mostrati().isEmpty());
         EXPECT_EQ(DialogSeam::mostrati().last().prompt, caso.errore + cambiato.arg(QLatin1String(caso.fatto)));
@@ -546,7 +549,7 @@ TEST_F(frmInsPrevTest, AWriteOverAMethodChangedOutsideIsRefusedAndTheMethodShown
         EXPECT_EQ(voci(), (QStringList{QStringLiteral("Previsione n.1 del 01/03/1999"),
                                        QStringLiteral("Previsione n.2 del 02/03/1999")}));
         EXPECT_EQ(c<QComboBox>("cmbPrevisione")->currentIndex(), -1);
-        EXPECT_EQ(testo("txtAmbate"), QString());
+        EXPECT_EQ(w->testi(), scelti) << "the fields keep what they showed";
 
         // Read again, the method takes the action, on the forecast now shown.
         scegli("cmbPrevisione", 1);
@@ -569,6 +572,101 @@ TEST_F(frmInsPrevTest, AWriteOverAMethodChangedOutsideIsRefusedAndTheMethodShown
         clic("btnCancella");
         QCoreApplication::processEvents();
         DialogSeam::azzera();
+    }
+}
+
+// "Modifica Previsione", a forecast picked and retyped; then another program changes the method file. The save or the
+// delete is refused with a message that says the method changed, whatever took its place, and the window keeps what
+// the user typed, the colpi, the method's name and the draw shown. Its list shows the method as it is now with no
+// forecast chosen, so that a second "Salva" or "Elimina" finds none and writes nothing.
+TEST_F(frmInsPrevTest, ARefusalOverAChangedMethodKeepsWhatWasTypedAndChoosesNoForecast) {
+    const QString file = percorso("Metodi/Metodo 1.dat");
+    const QByteArray disco = QFile::encodeName(file);
+    const QString cambiato = QStringLiteral(
+        "\nIl metodo Metodo 1 è cambiato dopo che questa finestra lo ha letto: la previsione non è stata %1.");
+    const QString riletto = QStringLiteral("\nLa finestra mostra ora il metodo com'è adesso.");
+    const QString leggere = QStringLiteral("\nImpossibile leggere il metodo Metodo 1: ");
+    const QString mancante = QStringLiteral("Non esiste il file del metodo selezionato!");
+    const QString eliminazione = QStringLiteral("Errore nell'eliminaizione della previsione!");
+    const struct {
+        const char* caso;
+        std::function<void()> cambia;
+        QString motivo;  // after the line that says the method changed
+        int voci;        // listed after the refusal
+        QString dinuovo; // a second "Salva"
+    } casi[] = {
+        {"rewritten", [&] { metodoDi(QStringLiteral("Metodo 1"), 2); }, {}, 2, Errore},
+        {"removed", [&] { ASSERT_EQ(::unlink(disco.constData()), 0); }, {}, 0, mancante},
+        {"a link to nothing",
+         [&] {
+             ASSERT_EQ(::unlink(disco.constData()), 0);
+             ASSERT_EQ(::symlink("Nessuno.dat", disco.constData()), 0);
+         },
+         leggere + QStringLiteral("il collegamento simbolico rimanda a un file che non esiste"), 0,
+         Errore + leggere + QStringLiteral("il collegamento simbolico rimanda a un file che non esiste")},
+        {"a folder",
+         [&] {
+             ASSERT_EQ(::unlink(disco.constData()), 0);
+             ASSERT_TRUE(QDir().mkdir(file));
+         },
+         leggere + QStringLiteral("Metodi/Metodo 1.dat è una cartella, non un file."), 0,
+         Errore + leggere + QStringLiteral("Metodi/Metodo 1.dat è una cartella, non un file.")},
+    };
+    for (const bool elimina : {false, true}) {
+        for (const auto& k : casi) {
+            SCOPED_TRACE(std::string(k.caso) + (elimina ? ", delete" : ", save"));
+            if (::unlink(disco.constData()) != 0)
+                QDir().rmdir(file);
+            metodoDi(QStringLiteral("Metodo 1"), 3);
+            apri(true);
+            scegliMetodo(QStringLiteral("Metodo 1"));
+            scegli("cmbPrevisione", 2);
+            digita("txtAmbate", QStringLiteral("44;45"));
+            digita("txtNum", QStringLiteral("899.7"));
+            c<QComboBox>("cmbColpi")->setCurrentText(QStringLiteral("7"));
+            const TestiPrevisione digitati = w->testi();
+            const QString estrazione = etichetta("lblnestr"), data = etichetta("lbldataestr");
+            const int valore = scroll()->value();
+            ASSERT_EQ(estrazione, QStringLiteral("3"));
+            k.cambia();
+            const QFileInfo dopoCambio(file);
+            const QByteArray altro = metodo(QStringLiteral("Metodo 1"));
+
+            DialogSeam::azzera();
+            if (elimina)
+                DialogSeam::rispondi(vb::vbYes);
+            clic(elimina ? "btnElimina" : "btnElabora");
+            const bool senzaFile = !elimina && k.voci == 0 && k.motivo.isEmpty();
+            const QString atteso = (elimina     ? eliminazione
+                                    : senzaFile ? mancante
+                                                : Errore) +
+                                   cambiato.arg(QLatin1String(elimina ? "eliminata" : "salvata")) + k.motivo + riletto;
+            EXPECT_EQ(DialogSeam::messaggi().last(), atteso);
+            EXPECT_EQ(DialogSeam::mostrati().last().stile, senzaFile ? vb::vbOKOnly : vb::vbExclamation);
+            EXPECT_EQ(w->testi(), digitati);
+            EXPECT_EQ(etichetta("lblnestr"), estrazione);
+            EXPECT_EQ(etichetta("lbldataestr"), data);
+            EXPECT_EQ(scroll()->value(), valore);
+            EXPECT_EQ(c<QComboBox>("cmbMetodo")->currentText(), QStringLiteral("Metodo 1"));
+            EXPECT_EQ(voci().size(), k.voci);
+            EXPECT_EQ(c<QComboBox>("cmbPrevisione")->currentIndex(), -1);
+            EXPECT_EQ(c<QComboBox>("cmbPrevisione")->currentText(), QString());
+
+            // No forecast is chosen now: neither button writes anything.
+            DialogSeam::azzera();
+            clic("btnElabora");
+            EXPECT_EQ(DialogSeam::messaggi(), QStringList{k.dinuovo});
+            DialogSeam::azzera();
+            clic("btnElimina");
+            EXPECT_EQ(DialogSeam::messaggi(), QStringList{QStringLiteral("Nessuna previsione selezionata!")});
+            EXPECT_EQ(w->testi(), digitati);
+            EXPECT_EQ(metodo(QStringLiteral("Metodo 1")), altro);
+            EXPECT_EQ(QFileInfo(file).isSymLink(), dopoCambio.isSymLink());
+            EXPECT_EQ(QFileInfo(file).isDir(), dopoCambio.isDir());
+            EXPECT_FALSE(QFileInfo::exists(percorso("Metodi/Nessuno.dat"))) << "nothing is made where the link leads";
+            clic("btnCancella");
+            QCoreApplication::processEvents();
+        }
     }
 }
 
