@@ -4,6 +4,7 @@
 #include "platform/core/Esito.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
 
@@ -23,6 +24,15 @@ enum class CodaFile {
 // place; its failure is the write's failure and leaves the old file as it was. A caller uses it to make sure that
 // the file still holds what it read, so that a change made meanwhile by another program is not written over.
 Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda = CodaFile::Scarta,
+                             const std::function<Esito<void>()>& primaDiSostituire = {});
+
+// Hands the writer the next piece of the new content; a failure (the disk full) carries the reason.
+using ScriviPezzo = std::function<Esito<void>(QByteArrayView pezzo)>;
+
+// The same write for content that arrives piece by piece (a download): `produci` passes every piece, in order, to
+// the function it is given, and its failure is the write's failure, which leaves the old file as it was. Only the
+// piece in hand is held in memory, so content of any length costs little of it.
+Esito<void> scriviFileAPezzi(const QString& path, const std::function<Esito<void>(const ScriviPezzo&)>& produci,
                              const std::function<Esito<void>()>& primaDiSostituire = {});
 
 // The writer makes the new content without a name and gives it one, beside the file, only in its last instant: the
