@@ -9,11 +9,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 #include <memory>
 
+// The addresses given to the build (ARCHIVE_SERVER_URL, ARCHIVE_SERVER2_URL); a build without them has none.
 #ifndef VARNELLO_ARCHIVE_SERVER
 #define VARNELLO_ARCHIVE_SERVER ""
 #endif
@@ -29,15 +28,6 @@ std::optional<QString>& server1() {
 std::optional<QString>& server2() {
     static std::optional<QString> s;
     return s;
-}
-
-// The key of the group [Scaricamento] in the settings file, read now so that an edit counts from the next
-// download on; a missing or blank key, or a file that cannot be read, gives the value built in.
-QString impostazione(const QString& chiave, const char* compilato) {
-    const QSettings file(Scaricamento::FileImpostazioni(), QSettings::IniFormat);
-    // The file's reader splits a value at its commas; an address may hold one.
-    const QString valore = file.value(QStringLiteral("Scaricamento/") + chiave).toStringList().join(u',').trimmed();
-    return valore.isEmpty() ? QString::fromUtf8(compilato) : valore;
 }
 
 // Redirects followed at the most: a loop of them ends in an error rather than at the time limit.
@@ -135,16 +125,11 @@ Esito<QByteArray> scarica(const QUrl& url, qint64 limite, int durataMassimaMs) {
 }
 } // namespace
 
-QString Scaricamento::FileImpostazioni() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Varnello/Varnello.conf");
-}
-
 QString Scaricamento::ServerArchivio() {
-    return server1() ? *server1() : impostazione(QStringLiteral("ServerArchivio"), VARNELLO_ARCHIVE_SERVER);
+    return server1() ? *server1() : QString::fromUtf8(VARNELLO_ARCHIVE_SERVER);
 }
 QString Scaricamento::ServerArchivio2() {
-    return server2() ? *server2() : impostazione(QStringLiteral("ServerArchivio2"), VARNELLO_ARCHIVE_SERVER2);
+    return server2() ? *server2() : QString::fromUtf8(VARNELLO_ARCHIVE_SERVER2);
 }
 void Scaricamento::setServerArchivio(const std::optional<QString>& indirizzo) {
     server1() = indirizzo;

@@ -17,15 +17,12 @@ public:
     static QString PercorsoArchivio() { return QStringLiteral("/lotto/archivion71.html"); }
     static QString NomeFile2() { return QStringLiteral("archivio71.dat"); }
 
-    // The archive server (scheme, host, optional port) and the second server's web folder, read afresh at each
-    // call: the keys ServerArchivio and ServerArchivio2 of the group [Scaricamento] in the settings file, or,
-    // where a key is missing or blank, the value built in. Either may come out empty. Tests may put an override
-    // in front of both; nullopt takes it away.
+    // The archive server (scheme, host, optional port) and the second server's web folder: the addresses given when
+    // the program was built (ARCHIVE_SERVER_URL, ARCHIVE_SERVER2_URL), either of which may be empty. The program
+    // reads no setting of its own; tests point the downloads at a server of theirs, and nullopt gives back the
+    // built-in address.
     static QString ServerArchivio();
     static QString ServerArchivio2();
-    // The settings file: Varnello/Varnello.conf in the user's configuration folder (~/.config or
-    // $XDG_CONFIG_HOME). The program only reads it; it need not exist.
-    static QString FileImpostazioni();
     static void setServerArchivio(const std::optional<QString>& indirizzo);
     static void setServerArchivio2(const std::optional<QString>& indirizzo);
 

@@ -2,7 +2,6 @@
 #include "app/archivio/Scaricamento.h"
 #include "app/archivio/ArchivioEstr.h"
 #include "tests/support/CartellaTemporanea.h"
-#include "tests/support/ImpostazioniProva.h"
 #include "tests/support/LimiteFile.h"
 #include "tests/support/ServerHttpProva.h"
 
@@ -198,34 +197,6 @@ TEST_F(ScaricamentoTest, SlowTransferIsTakenWithinTheTimeLimitAndCutAtIt) {
         EXPECT_LT(orologio.elapsed(), c.limiteMs + 1500);
         EXPECT_EQ(leggi("archivion71.dat"), c.riesce ? nuovo : vecchio);
         EXPECT_EQ(contenuto(), QStringList{"archivion71.dat"});
-    }
-}
-
-TEST_F(ScaricamentoTest, ServersComeFromTheSettingsFileReadAtEachCall) {
-    ImpostazioniProva impostazioni;
-    ASSERT_TRUE(impostazioni.valida());
-    const QString compilato = Scaricamento::ServerArchivio();
-    const QString compilato2 = Scaricamento::ServerArchivio2();
-    const struct {
-        const char* caso;
-        QByteArray testo;
-        QString server, server2;
-    } casi[] = {
-        {"both keys", "[Scaricamento]\nServerArchivio=http://127.0.0.1:8080\nServerArchivio2=https://127.0.0.1/web\n",
-         "http://127.0.0.1:8080", "https://127.0.0.1/web"},
-        {"one key, spaces around it", "[Scaricamento]\nServerArchivio = http://127.0.0.2:81 \n", "http://127.0.0.2:81",
-         compilato2},
-        {"a comma in the address", "[Scaricamento]\nServerArchivio2=http://127.0.0.1/a,b\n", compilato,
-         "http://127.0.0.1/a,b"},
-        {"blank keys", "[Scaricamento]\nServerArchivio=\nServerArchivio2=  \n", compilato, compilato2},
-        {"keys of another group", "[Archivio]\nServerArchivio=http://127.0.0.3\n", compilato, compilato2},
-        {"not a settings file", QByteArray("\0\xff\xfe[[=\n", 7), compilato, compilato2},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
-        ASSERT_TRUE(impostazioni.scrivi(c.testo));
-        EXPECT_EQ(Scaricamento::ServerArchivio(), c.server);
-        EXPECT_EQ(Scaricamento::ServerArchivio2(), c.server2);
     }
 }
 

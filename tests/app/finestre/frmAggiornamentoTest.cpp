@@ -2,7 +2,6 @@
 #include "app/finestre/frmAggiornamento.h"
 #include "platform/core/Twips.h"
 #include "tests/support/CartellaTemporanea.h"
-#include "tests/support/ImpostazioniProva.h"
 #include "tests/support/ServerHttpProva.h"
 
 #include <QElapsedTimer>
@@ -80,37 +79,13 @@ TEST_F(frmAggiornamentoTest, StartFetchesTheSecondFileAndStepsTheBar) {
 TEST_F(frmAggiornamentoTest, FailedFetchSaysNoAndWritesNothing) {
     for (const QString& base :
          {server.base() + "/web", QStringLiteral("http://127.0.0.1:%1/web").arg(ServerHttpProva::portaChiusa()),
-          QString()}) {
+          QString(), QStringLiteral("ftp://127.0.0.1:%1/web").arg(server.serverPort())}) {
         SCOPED_TRACE(base.toStdString());
         DialogSeam::azzera();
         Scaricamento::setServerArchivio2(base);
         EXPECT_EQ(avvia().last(), 100);
         EXPECT_EQ(DialogSeam::messaggi(), QStringList{"No"});
         EXPECT_FALSE(QFile::exists(percorso("archivio71.dat")));
-    }
-}
-
-TEST_F(frmAggiornamentoTest, TheSecondServerIsReadFromTheSettingsFileAtEachStart) {
-    ImpostazioniProva impostazioni;
-    ASSERT_TRUE(impostazioni.valida());
-    Scaricamento::setServerArchivio2(std::nullopt);
-    server.imposta("/web/archivio71.dat", {200, "dal file di impostazioni"});
-    const struct {
-        QByteArray valore;
-        const char* messaggio;
-    } casi[] = {
-        {server.base().toLatin1() + "/web", "ok"},
-        {"http://127.0.0.1:" + QByteArray::number(ServerHttpProva::portaChiusa()) + "/web", "No"},
-        {"ftp://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/web", "No"},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.valore.toStdString());
-        DialogSeam::azzera();
-        QFile::remove(percorso("archivio71.dat"));
-        ASSERT_TRUE(impostazioni.scrivi("[Scaricamento]\nServerArchivio2=" + c.valore + "\n"));
-        EXPECT_EQ(avvia().last(), 100);
-        EXPECT_EQ(DialogSeam::messaggi(), QStringList{c.messaggio});
-        EXPECT_EQ(leggi("archivio71.dat"), QByteArray(c.messaggio) == "ok" ? "dal file di impostazioni" : "");
     }
 }
 
