@@ -79,30 +79,43 @@ TEST_F(AggiornaViaInternetTest, SuccessReplacesTheArchiveAndLeavesOpenWindowsAlo
 }
 
 TEST_F(AggiornaViaInternetTest, FailureShowsTheErrorAndKeepsTheArchive) {
-    // An address is used only when it is an http or https one.
+    // An address is used only when it is an http or https one; a body only when it came whole and holds 900000
+    // bytes.
     const QString porta = QString::number(server.serverPort());
+    using R = ServerHttpProva::Risposta;
+    R menzognera{200, archivioCon(9, 2), "Content-Length: 1000000000000000\r\n"};
+    menzognera.senzaLunghezza = true;
+    R senzaFine;
+    senzaFine.senzaFine = true;
     const struct {
         const char* caso;
         QString server;
+        std::optional<R> risposta;
     } casi[] = {
-        {"404", server.base()},
-        {"closed port", QStringLiteral("http://127.0.0.1:%1").arg(ServerHttpProva::portaChiusa())},
-        {"no server address built in", QString()},
-        {"ftp", QStringLiteral("ftp://127.0.0.1:") + porta},
-        {"a file", QStringLiteral("file://") + percorso(QStringLiteral("copia.dat"))},
-        {"no scheme", QStringLiteral("127.0.0.1:") + porta},
-        {"half an address", QStringLiteral("http://[::1")},
+        {"404", server.base(), std::nullopt},
+        {"closed port", QStringLiteral("http://127.0.0.1:%1").arg(ServerHttpProva::portaChiusa()), std::nullopt},
+        {"no server address built in", QString(), std::nullopt},
+        {"ftp", QStringLiteral("ftp://127.0.0.1:") + porta, std::nullopt},
+        {"a file", QStringLiteral("file://") + percorso(QStringLiteral("copia.dat")), std::nullopt},
+        {"no scheme", QStringLiteral("127.0.0.1:") + porta, std::nullopt},
+        {"half an address", QStringLiteral("http://[::1"), std::nullopt},
+        {"a length it never reaches", server.base(), menzognera},
+        {"chunks without end", server.base(), senzaFine},
     };
     scrivi("copia.dat", archivioCon(7, 5));
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         DialogSeam::azzera();
         Scaricamento::setServerArchivio(c.server);
-        aggiorna();
+        server.imposta("/lotto/archivion71.html", c.risposta.value_or(R{404, "non trovato"}));
+        QElapsedTimer orologio;
+        orologio.start();
+        aggiornaViaInternet(frame.get(), 5000);
+        EXPECT_LT(orologio.elapsed(), 2500);
         EXPECT_EQ(messaggio(), Errore);
         EXPECT_EQ(leggi("archivion71.dat"), vecchio);
     }
-    EXPECT_EQ(server.richieste().size(), 1) << "only the http address was asked";
+    EXPECT_EQ(server.richieste().size(), 3) << "only the http addresses were asked";
 }
 
 TEST_F(AggiornaViaInternetTest, SlowStalledOrSilentServerEndsInTheErrorWithinTheLimit) {

@@ -89,25 +89,32 @@ TEST_F(frmAggiornamentoTest, FailedFetchSaysNoAndWritesNothing) {
     }
 }
 
-TEST_F(frmAggiornamentoTest, ABodyLongerThanAnArchiveIsNotReadOnNorWritten) {
+TEST_F(frmAggiornamentoTest, TheSecondFileTakesAnyLengthThatCameWhole) {
+    // The file is no archive and has no size of its own; what it must be is whole.
     const QByteArray archivio(900000, '\x07');
     using R = ServerHttpProva::Risposta;
-    R senzaLunghezza{200, archivio + "x"};
-    senzaLunghezza.senzaLunghezza = true;
-    // The server goes quiet after sending more than an archive: the reader has stopped long before the idle time.
+    R lungoSenzaLunghezza{200, QByteArray(2000000, 'y')};
+    lungoSenzaLunghezza.senzaLunghezza = true;
+    R aPezzi{200, archivio + "x"};
+    aPezzi.aPezzi = true;
+    // The server goes quiet after more than an archive: the transfer waits for the rest, up to its limit.
     R poiTace{200, QByteArray(2000000, 'y')};
     poiTace.fermaDopo = 1200000;
+    R corto{200, archivio, "Content-Length: 900001\r\n"};
+    corto.senzaLunghezza = true;
     const struct {
         const char* caso;
         R risposta;
         const char* messaggio;
     } casi[] = {
         {"exactly an archive's size", R{200, archivio}, "ok"},
-        {"one byte more", R{200, archivio + "x"}, "No"},
-        {"one byte more, ended by closing", senzaLunghezza, "No"},
+        {"one byte more", R{200, archivio + "x"}, "ok"},
+        {"two million bytes, ended by closing", lungoSenzaLunghezza, "ok"},
+        {"in chunks", aPezzi, "ok"},
         {"more than an archive, then silence", poiTace, "No"},
+        {"one byte short of its length", corto, "No"},
     };
-    w->setDurataMassimaMs(4000);
+    w->setDurataMassimaMs(1000);
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         DialogSeam::azzera();
@@ -116,10 +123,10 @@ TEST_F(frmAggiornamentoTest, ABodyLongerThanAnArchiveIsNotReadOnNorWritten) {
         QElapsedTimer orologio;
         orologio.start();
         EXPECT_EQ(avvia().last(), 100);
-        EXPECT_LT(orologio.elapsed(), 3000);
+        EXPECT_LT(orologio.elapsed(), 2500);
         EXPECT_EQ(DialogSeam::messaggi(), QStringList{c.messaggio});
         if (QByteArray(c.messaggio) == "ok")
-            EXPECT_EQ(leggi("archivio71.dat"), archivio);
+            EXPECT_TRUE(leggi("archivio71.dat") == c.risposta.corpo);
         else
             EXPECT_FALSE(QFile::exists(percorso("archivio71.dat")));
     }
