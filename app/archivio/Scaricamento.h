@@ -17,35 +17,36 @@ public:
     static QString PercorsoArchivio() { return QStringLiteral("/lotto/archivion71.html"); }
     static QString NomeFile2() { return QStringLiteral("archivio71.dat"); }
 
-    // The archive server (scheme, host, optional port) and the second server's web folder, read afresh at each
-    // call: the keys ServerArchivio and ServerArchivio2 of the group [Scaricamento] in the settings file, or,
-    // where a key is missing or blank, the value built in. Either may come out empty. Tests may put an override
-    // in front of both; nullopt takes it away.
+    // The archive server (scheme, host, optional port) and the second server's web folder: the addresses given when
+    // the program was built (ARCHIVE_SERVER_URL, ARCHIVE_SERVER2_URL), either of which may be empty. The program
+    // reads no setting of its own; tests point the downloads at a server of theirs, and nullopt gives back the
+    // built-in address.
     static QString ServerArchivio();
     static QString ServerArchivio2();
-    // The settings file: Varnello/Varnello.conf in the user's configuration folder (~/.config or
-    // $XDG_CONFIG_HOME). The program only reads it; it need not exist.
-    static QString FileImpostazioni();
     static void setServerArchivio(const std::optional<QString>& indirizzo);
     static void setServerArchivio2(const std::optional<QString>& indirizzo);
 
     // GET server + "/lotto/archivion71.html"; a body of exactly 900000 bytes replaces archivion71.dat.
     static Esito<void> archivio(const QString& server, int durataMassimaMs = DurataMassimaMs);
-    // GET server2 + "/archivio71.dat" into the program folder's archivio71.dat: a body of any length up to the
-    // archive's 900000 bytes.
+    // GET server2 + "/archivio71.dat" into the program folder's archivio71.dat: a body of any length, written to the
+    // disk as it comes, up to half the room that the disk has free when the download starts (an endless body would
+    // otherwise fill it within the time limit).
     static Esito<void> archivio2(const QString& server2, int durataMassimaMs = DurataMassimaMs);
 
     // The bodies a download takes: at most `massimo` bytes, and exactly that many when `esatta`. The transfer ends
-    // as soon as the body passes `massimo`, so that no answer is held in memory beyond it.
+    // as soon as the body passes `massimo`, or as soon as the headers declare a length it would refuse.
     struct Dimensione {
         qint64 massimo;
         bool esatta;
     };
 
     // GET url, synchronously for the caller, given up durataMassimaMs after it starts; up to ten redirects are
-    // followed, to http or https addresses only and never from https down to http. The body replaces destinazione
-    // (atomically) only when the transfer ended in time with status 200 and the body has a size that dimensione
-    // takes; on any other outcome destinazione is left as it was.
+    // followed, to http or https addresses only and never from https down to http. The body goes to destinazione's
+    // writer as it arrives, never more than a small buffer of it in memory, and replaces destinazione (atomically)
+    // only when the transfer ended in time with status 200, whole by its framing, and with a size that dimensione
+    // takes; on any other outcome destinazione is left as it was. Whole by its framing: an unencoded body that
+    // reaches its declared length, the last chunk of a chunked one, or the end of the connection where neither is
+    // given; a length that is malformed, given twice with two values, or given beside chunks is no framing to trust.
     static Esito<void> file(const QUrl& url, const QString& destinazione, Dimensione dimensione,
                             int durataMassimaMs = DurataMassimaMs);
 

@@ -56,7 +56,7 @@ std::optional<QByteArray> fileDelResiduo(const QByteArray& nome) {
 
 } // namespace
 
-Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda,
+Esito<void> scriviFileAPezzi(const QString& path, const std::function<Esito<void>(const ScriviPezzo&)>& produci,
                              const std::function<Esito<void>()>& primaDiSostituire) {
     // QSaveFile follows a chain of links to the file it leads to; a chain it cannot follow, it would replace.
     if (const auto rotto = motivoCollegamentoRotto(path))
@@ -70,29 +70,17 @@ Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFi
         if (const auto chiuso = motivoNonScrivibile(path))
             return Fallimento{*chiuso};
 
-    QFile vecchio(path);
-    const bool copiaCoda = coda == CodaFile::Mantieni && info.size() > data.size();
-    if (copiaCoda && (!vecchio.open(QIODevice::ReadOnly) || !vecchio.seek(data.size())))
-        return Fallimento{motivoErroreFile(vecchio)};
-
     QSaveFile file(path);
     // Unbuffered, so that every write reaches the system at once and a failure comes back with its reason.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Fallimento{motivoErroreFile(file)};
-    if (!scriviTutto(file, data.constData(), data.size()))
-        return annulla(file, motivoErroreFile(file));
-    if (copiaCoda) {
-        QByteArray blocco(Blocco, Qt::Uninitialized);
-        for (;;) {
-            const qint64 letti = vecchio.read(blocco.data(), Blocco);
-            if (letti < 0)
-                return annulla(file, motivoErroreFile(vecchio));
-            if (letti == 0)
-                break;
-            if (!scriviTutto(file, blocco.constData(), letti))
-                return annulla(file, motivoErroreFile(file));
-        }
-    }
+    const ScriviPezzo scrivi = [&file](QByteArrayView pezzo) -> Esito<void> {
+        if (!scriviTutto(file, pezzo.data(), pezzo.size()))
+            return Fallimento{motivoErroreFile(file)};
+        return {};
+    };
+    if (Esito<void> fatto = produci(scrivi); !fatto.ok())
+        return annulla(file, fatto.errore());
     if (const auto& azione = azionePrimaDelControllo())
         azione(path);
     if (primaDiSostituire)
@@ -105,6 +93,34 @@ Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFi
 
 void ScritturaSeam::primaDelControllo(std::function<void(const QString& path)> azione) {
     azionePrimaDelControllo() = std::move(azione);
+}
+
+Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda,
+                             const std::function<Esito<void>()>& primaDiSostituire) {
+    return scriviFileAPezzi(
+        path,
+        [&](const ScriviPezzo& scrivi) -> Esito<void> {
+            if (Esito<void> fatto = scrivi(data); !fatto.ok())
+                return fatto;
+            if (coda == CodaFile::Scarta)
+                return {};
+            QFile vecchio(path);
+            if (!vecchio.exists() || vecchio.size() <= data.size())
+                return {};
+            if (!vecchio.open(QIODevice::ReadOnly) || !vecchio.seek(data.size()))
+                return Fallimento{motivoErroreFile(vecchio)};
+            QByteArray blocco(Blocco, Qt::Uninitialized);
+            for (;;) {
+                const qint64 letti = vecchio.read(blocco.data(), Blocco);
+                if (letti < 0)
+                    return Fallimento{motivoErroreFile(vecchio)};
+                if (letti == 0)
+                    return {};
+                if (Esito<void> fatto = scrivi(QByteArrayView(blocco.constData(), letti)); !fatto.ok())
+                    return fatto;
+            }
+        },
+        primaDiSostituire);
 }
 
 void rimuoviResiduiScrittura(const QString& cartella, const std::function<bool(const QString&)>& scritto) {

@@ -4,6 +4,7 @@
 #include "platform/core/Esito.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <functional>
 
@@ -25,6 +26,15 @@ enum class CodaFile {
 // over. A change made after it, in the instant before the replacement, is: the system has no way to replace a file
 // only while it holds given bytes.
 Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFile coda = CodaFile::Scarta,
+                             const std::function<Esito<void>()>& primaDiSostituire = {});
+
+// Hands the writer the next piece of the new content; a failure (the disk full) carries the reason.
+using ScriviPezzo = std::function<Esito<void>(QByteArrayView pezzo)>;
+
+// The same write for content that arrives piece by piece (a download): `produci` passes every piece, in order, to
+// the function it is given, and its failure is the write's failure, which leaves the old file as it was. Only the
+// piece in hand is held in memory, so content of any length costs little of it.
+Esito<void> scriviFileAPezzi(const QString& path, const std::function<Esito<void>(const ScriviPezzo&)>& produci,
                              const std::function<Esito<void>()>& primaDiSostituire = {});
 
 // Lets tests act where no caller can: inside a write, once the new content is complete and just before

@@ -79,23 +79,43 @@ TEST_F(AggiornaViaInternetTest, SuccessReplacesTheArchiveAndLeavesOpenWindowsAlo
 }
 
 TEST_F(AggiornaViaInternetTest, FailureShowsTheErrorAndKeepsTheArchive) {
+    // An address is used only when it is an http or https one; a body only when it came whole and holds 900000
+    // bytes.
+    const QString porta = QString::number(server.serverPort());
+    using R = ServerHttpProva::Risposta;
+    R menzognera{200, archivioCon(9, 2), "Content-Length: 1000000000000000\r\n"};
+    menzognera.senzaLunghezza = true;
+    R senzaFine;
+    senzaFine.senzaFine = true;
     const struct {
         const char* caso;
-        std::optional<QString> server;
+        QString server;
+        std::optional<R> risposta;
     } casi[] = {
-        {"404", std::nullopt},
-        {"closed port", QStringLiteral("http://127.0.0.1:%1").arg(ServerHttpProva::portaChiusa())},
-        {"no server address built in", QString()},
+        {"404", server.base(), std::nullopt},
+        {"closed port", QStringLiteral("http://127.0.0.1:%1").arg(ServerHttpProva::portaChiusa()), std::nullopt},
+        {"no server address built in", QString(), std::nullopt},
+        {"ftp", QStringLiteral("ftp://127.0.0.1:") + porta, std::nullopt},
+        {"a file", QStringLiteral("file://") + percorso(QStringLiteral("copia.dat")), std::nullopt},
+        {"no scheme", QStringLiteral("127.0.0.1:") + porta, std::nullopt},
+        {"half an address", QStringLiteral("http://[::1"), std::nullopt},
+        {"a length it never reaches", server.base(), menzognera},
+        {"chunks without end", server.base(), senzaFine},
     };
+    scrivi("copia.dat", archivioCon(7, 5));
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         DialogSeam::azzera();
-        if (c.server)
-            Scaricamento::setServerArchivio(*c.server);
-        aggiorna();
+        Scaricamento::setServerArchivio(c.server);
+        server.imposta("/lotto/archivion71.html", c.risposta.value_or(R{404, "non trovato"}));
+        QElapsedTimer orologio;
+        orologio.start();
+        aggiornaViaInternet(frame.get(), 5000);
+        EXPECT_LT(orologio.elapsed(), 2500);
         EXPECT_EQ(messaggio(), Errore);
         EXPECT_EQ(leggi("archivion71.dat"), vecchio);
     }
+    EXPECT_EQ(server.richieste().size(), 3) << "only the http addresses were asked";
 }
 
 TEST_F(AggiornaViaInternetTest, SlowStalledOrSilentServerEndsInTheErrorWithinTheLimit) {
@@ -129,32 +149,20 @@ TEST_F(AggiornaViaInternetTest, SlowStalledOrSilentServerEndsInTheErrorWithinThe
     }
 }
 
-TEST_F(AggiornaViaInternetTest, TheServerIsReadFromTheSettingsFileAtEachDownload) {
+TEST_F(AggiornaViaInternetTest, NoSettingsFileIsRead) {
+    // Earlier versions took the servers' addresses from Varnello.conf in the configuration folder. The program reads
+    // no settings: a file there, however it names a server, changes nothing.
+    Scaricamento::setServerArchivio(std::nullopt);
+    if (!Scaricamento::ServerArchivio().isEmpty())
+        GTEST_SKIP() << "this build has an archive server of its own, which the test would reach";
     ImpostazioniProva impostazioni;
     ASSERT_TRUE(impostazioni.valida());
-    Scaricamento::setServerArchivio(std::nullopt);
-    const QByteArray nuovo = archivioCon(4, 30);
-    server.imposta("/lotto/archivion71.html", {200, nuovo});
+    server.imposta("/lotto/archivion71.html", {200, archivioCon(4, 30)});
     ASSERT_TRUE(impostazioni.scrivi("[Scaricamento]\nServerArchivio=" + server.base().toLatin1() + "\n"));
     aggiorna();
-    EXPECT_EQ(messaggio(), QStringLiteral("Aggiornamento avvenuto"));
-    EXPECT_EQ(leggi("archivion71.dat"), nuovo);
-
-    // A changed setting counts from the next download on; an address the download cannot use is its failure.
-    scrivi("copia.dat", archivioCon(7, 5));
-    const QByteArray porta = QByteArray::number(server.serverPort());
-    const QByteArray chiusa = QByteArray::number(ServerHttpProva::portaChiusa());
-    for (const QByteArray& valore :
-         {"http://127.0.0.1:" + chiusa, "ftp://127.0.0.1:" + porta, "file://" + percorso("copia.dat").toLatin1(),
-          "127.0.0.1:" + porta, QByteArray("http://[::1"), QByteArray("@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x03)")}) {
-        SCOPED_TRACE(valore.toStdString());
-        DialogSeam::azzera();
-        ASSERT_TRUE(impostazioni.scrivi("[Scaricamento]\nServerArchivio=" + valore + "\n"));
-        aggiorna();
-        EXPECT_EQ(messaggio(), Errore);
-        EXPECT_EQ(leggi("archivion71.dat"), nuovo);
-    }
-    EXPECT_EQ(server.richieste().size(), 1);
+    EXPECT_EQ(messaggio(), Errore) << "the only address is the build's, which is empty here";
+    EXPECT_EQ(leggi("archivion71.dat"), vecchio);
+    EXPECT_TRUE(server.richieste().isEmpty());
 }
 
 TEST_F(AggiornaViaInternetTest, AnOpenWindowKeepsItsDrawUntilItShowsAnother) {

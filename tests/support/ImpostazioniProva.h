@@ -1,5 +1,5 @@
-// A throw-away configuration folder for a test: XDG_CONFIG_HOME points at it while the object lives, so that the
-// program's settings file is the test's own and never the user's.
+// A throw-away configuration folder for a test: XDG_CONFIG_HOME points at it while the object lives, so that a
+// settings file the test leaves there, where earlier versions of the program read theirs, is never the user's.
 #pragma once
 
 #include <QByteArray>
@@ -23,7 +23,7 @@ public:
     ImpostazioniProva& operator=(const ImpostazioniProva&) = delete;
 
     bool valida() const { return m_dir.isValid(); }
-    // Where the program looks for its settings, written out here by hand rather than asked of the program.
+    // Where earlier versions read their settings.
     QString file() const { return m_dir.path() + QStringLiteral("/Varnello/Varnello.conf"); }
     // Writes the settings file with these exact contents (replacing what was there); false if it cannot.
     bool scrivi(const QByteArray& testo) const {

@@ -26,6 +26,8 @@ public:
         bool muto = false;           // accept the request and never answer at all
         int pezzi = 1;               // send the body in this many pieces...
         int intervalloMs = 0;        // ...this far apart
+        bool aPezzi = false;         // chunked (no Content-Length): the body in chunks, then the last, empty one
+        bool senzaFine = false;      // chunked: chunks of 1 MiB without end, as fast as the client takes them
     };
 
     // Listens on a free loopback port; with tls, speaks https with the test certificate of tests/data/https.
@@ -56,6 +58,8 @@ public:
 
     void imposta(const QByteArray& percorso, const Risposta& r) { m_risposte[percorso] = r; }
     const QList<QByteArray>& richieste() const { return m_richieste; }
+    // Bytes of endless bodies that the system has taken from this server to send (senzaFine).
+    qint64 inviatiSenzaFine() const { return m_inviatiSenzaFine; }
 
     // A port on which nothing listens: taken and given back at once.
     static quint16 portaChiusa() {
@@ -106,10 +110,17 @@ private:
         if (r.muto)
             return;
         QByteArray testa = "HTTP/1.1 " + QByteArray::number(r.stato) + " X\r\nConnection: close\r\n" + r.intestazioni;
-        if (!r.senzaLunghezza)
+        const bool chunked = r.aPezzi || r.senzaFine;
+        if (chunked)
+            testa += "Transfer-Encoding: chunked\r\n";
+        else if (!r.senzaLunghezza)
             testa += "Content-Length: " + QByteArray::number(r.corpo.size()) + "\r\n";
         s->write(testa + "\r\n");
-        const QByteArray corpo = r.fermaDopo >= 0 ? r.corpo.left(r.fermaDopo) : r.corpo;
+        if (r.senzaFine)
+            return senzaFine(s);
+        QByteArray corpo = r.fermaDopo >= 0 ? r.corpo.left(r.fermaDopo) : r.corpo;
+        if (r.aPezzi)
+            corpo = aPezzi(corpo);
         const bool chiudi = r.fermaDopo < 0;
         if (r.pezzi <= 1) {
             s->write(corpo);
@@ -133,7 +144,31 @@ private:
         t->start(r.intervalloMs);
     }
 
+    // The body in chunks of up to 300000 bytes, then the last chunk.
+    static QByteArray aPezzi(const QByteArray& corpo) {
+        QByteArray pezzi;
+        for (qsizetype da = 0; da < corpo.size(); da += 300000) {
+            const QByteArray pezzo = corpo.mid(da, 300000);
+            pezzi += QByteArray::number(pezzo.size(), 16) + "\r\n" + pezzo + "\r\n";
+        }
+        return pezzi + "0\r\n\r\n";
+    }
+    // Keeps a chunk or two waiting to be sent, topped up each time the system takes some, until the client goes.
+    void senzaFine(QTcpSocket* s) {
+        const QByteArray pezzo = QByteArray::number(1 << 20, 16) + "\r\n" + QByteArray(1 << 20, 'z') + "\r\n";
+        const auto rabbocca = [s, pezzo] {
+            while (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < 2 * pezzo.size())
+                s->write(pezzo);
+        };
+        connect(s, &QTcpSocket::bytesWritten, s, [this, rabbocca](qint64 n) {
+            m_inviatiSenzaFine += n;
+            rabbocca();
+        });
+        rabbocca();
+    }
+
     bool m_tls = false;
+    qint64 m_inviatiSenzaFine = 0;
     QSslCertificate m_certificato;
     QSslKey m_chiave;
     QHash<QByteArray, Risposta> m_risposte;

@@ -1,6 +1,6 @@
 // Fuzzing the download's answers: a server on loopback answers with damaged status lines, headers, framings and
-// bodies; the archive is replaced by exactly 900000 bytes or left as it was, and the second file never grows past
-// that size.
+// bodies; the archive is replaced by exactly 900000 bytes or left as it was, and the second file is written whole or
+// not at all.
 #include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/Scaricamento.h"
 #include "tests/support/CartellaTemporanea.h"
@@ -83,7 +83,21 @@ QByteArray risposta(Mutatore& m, const QByteArray& archivio, const QString& base
     if (aPezzi)
         testa += "Transfer-Encoding: chunked\r\n";
     if (!aPezzi || m.unoSu(4)) {
-        switch (m.sotto(6)) {
+        const QByteArray giusta = QByteArray::number(corpo.size());
+        // Lengths that lie, are malformed, or are given twice, alike or not.
+        const QByteArray storte[] = {"-1",
+                                     "1000000000000000",
+                                     "99999999999999999999999",
+                                     "+" + giusta,
+                                     " " + giusta + " ",
+                                     giusta + ", " + giusta,
+                                     giusta + ", 10",
+                                     giusta + "\r\nContent-Length: " + giusta,
+                                     giusta + "\r\nContent-Length: 10",
+                                     "0x" + QByteArray::number(corpo.size(), 16),
+                                     giusta + "0",
+                                     ""};
+        switch (m.sotto(7)) {
         case 0:
             testa += "Content-Length: " + QByteArray::number(corpo.size() + m.tra(-2, 2)) + "\r\n";
             break;
@@ -94,6 +108,9 @@ QByteArray risposta(Mutatore& m, const QByteArray& archivio, const QString& base
             testa += "Content-Length: abc\r\nContent-Length: 12\r\n";
             break;
         case 3:
+            break;
+        case 4:
+            testa += "Content-Length: " + storte[m.sotto(std::size(storte))] + "\r\n";
             break;
         default:
             testa += "Content-Length: " + QByteArray::number(corpo.size()) + "\r\n";
@@ -166,11 +183,11 @@ TEST_F(ScaricamentoFuzz, AnyAnswerReplacesTheArchiveWholeOrNotAtAll) {
     cicloFuzz(4, [&](Mutatore& m, quint64 passo) {
         server.risposta = risposta(m, nuovo.bytes(), base);
         if (passo % 4 == 3) {
-            // The download window's file: any length up to an archive's, or nothing.
+            // The download window's file: no more than the server sent, or nothing.
             QFile::remove(percorso(Scaricamento::NomeFile2()));
             const Esito<void> r = Scaricamento::archivio2(base + QStringLiteral("/web"), 400);
             if (r.ok()) {
-                ASSERT_LE(QFileInfo(percorso(Scaricamento::NomeFile2())).size(), ArchivioEstr::Dimensione);
+                ASSERT_LE(QFileInfo(percorso(Scaricamento::NomeFile2())).size(), server.risposta.size());
             } else {
                 ASSERT_FALSE(QFile::exists(percorso(Scaricamento::NomeFile2())));
             }

@@ -2,12 +2,16 @@
 #include "app/archivio/Scaricamento.h"
 #include "app/archivio/ArchivioEstr.h"
 #include "tests/support/CartellaTemporanea.h"
-#include "tests/support/ImpostazioniProva.h"
+#include "tests/support/DiscoSolaLettura.h"
 #include "tests/support/LimiteFile.h"
 #include "tests/support/ServerHttpProva.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QStorageInfo>
+#include <QTimer>
 
 namespace {
 // An archive image with `estrazioni` draws, their numbers spread from `seme`.
@@ -27,6 +31,23 @@ QByteArray archivioCon(int estrazioni, int seme) {
 
 // Every request of these tests gives up after this long without a byte, so none can hang the run.
 constexpr int Attesa = 5000;
+
+// A file's contents told apart by their SHA-256, short enough to show when a test fails.
+std::string impronta(const QByteArray& dati) {
+    return QCryptographicHash::hash(dati, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+// A figure of this process's memory from /proc/self/status, in bytes: "VmRSS" what it holds now, "VmHWM" the most it
+// has held; -1 where the system does not say.
+qint64 memoria(const QByteArray& voce) {
+    QFile stato(QStringLiteral("/proc/self/status"));
+    if (!stato.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray& riga : stato.readAll().split('\n'))
+        if (riga.startsWith(voce + ':'))
+            return riga.mid(voce.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
 } // namespace
 
 class ScaricamentoTest : public CartellaTemporanea {
@@ -201,34 +222,6 @@ TEST_F(ScaricamentoTest, SlowTransferIsTakenWithinTheTimeLimitAndCutAtIt) {
     }
 }
 
-TEST_F(ScaricamentoTest, ServersComeFromTheSettingsFileReadAtEachCall) {
-    ImpostazioniProva impostazioni;
-    ASSERT_TRUE(impostazioni.valida());
-    const QString compilato = Scaricamento::ServerArchivio();
-    const QString compilato2 = Scaricamento::ServerArchivio2();
-    const struct {
-        const char* caso;
-        QByteArray testo;
-        QString server, server2;
-    } casi[] = {
-        {"both keys", "[Scaricamento]\nServerArchivio=http://127.0.0.1:8080\nServerArchivio2=https://127.0.0.1/web\n",
-         "http://127.0.0.1:8080", "https://127.0.0.1/web"},
-        {"one key, spaces around it", "[Scaricamento]\nServerArchivio = http://127.0.0.2:81 \n", "http://127.0.0.2:81",
-         compilato2},
-        {"a comma in the address", "[Scaricamento]\nServerArchivio2=http://127.0.0.1/a,b\n", compilato,
-         "http://127.0.0.1/a,b"},
-        {"blank keys", "[Scaricamento]\nServerArchivio=\nServerArchivio2=  \n", compilato, compilato2},
-        {"keys of another group", "[Archivio]\nServerArchivio=http://127.0.0.3\n", compilato, compilato2},
-        {"not a settings file", QByteArray("\0\xff\xfe[[=\n", 7), compilato, compilato2},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.caso);
-        ASSERT_TRUE(impostazioni.scrivi(c.testo));
-        EXPECT_EQ(Scaricamento::ServerArchivio(), c.server);
-        EXPECT_EQ(Scaricamento::ServerArchivio2(), c.server2);
-    }
-}
-
 TEST_F(ScaricamentoTest, HttpsWorksAsWellAsHttp) {
     ServerHttpProva sicuro;
     ASSERT_TRUE(sicuro.avvia(true));
@@ -264,4 +257,128 @@ TEST_F(ScaricamentoTest, AProgramFolderThatCannotHoldFilesGetsNothing) {
     EXPECT_FALSE(Scaricamento::archivio(server.base(), Attesa).ok());
     EXPECT_EQ(leggi("occupato"), "not a folder");
     EXPECT_EQ(leggi("archivion71.dat"), vecchio);
+}
+
+TEST_F(ScaricamentoTest, AnEndlessBodyEndsAtTheCapHoldingLittleOfIt) {
+    // Chunks of 1 MiB without end, as fast as the client takes them: the transfer stops once the body passes the
+    // archive's size, long before the time limit, and the reply never piles up what the server sends.
+    ServerHttpProva::Risposta senzaFine;
+    senzaFine.senzaFine = true;
+    server.imposta("/lotto/archivion71.html", senzaFine);
+    // The peak the system counts starts again from here (where it allows that; else the check is only looser).
+    QFile picco(QStringLiteral("/proc/self/clear_refs"));
+    if (picco.open(QIODevice::WriteOnly))
+        picco.write("5");
+    picco.close();
+    const qint64 prima = memoria("VmRSS");
+    QElapsedTimer orologio;
+    orologio.start();
+    const Esito<void> r = Scaricamento::archivio(server.base(), Attesa);
+
+    EXPECT_FALSE(r.ok());
+    EXPECT_LT(orologio.elapsed(), 2500) << r.errore().toStdString();
+    EXPECT_LT(server.inviatiSenzaFine(), 32 << 20) << "the client stopped reading soon after the cap";
+    if (prima > 0 && memoria("VmHWM") > 0) {
+        EXPECT_LT(memoria("VmHWM") - prima, 64 << 20);
+    }
+    EXPECT_EQ(impronta(leggi("archivion71.dat")), impronta(vecchio));
+    EXPECT_EQ(contenuto(), QStringList{"archivion71.dat"});
+}
+
+TEST_F(ScaricamentoTest, ABodyIsTakenOnlyWhenItsFramingShowsItWhole) {
+    // Both downloads take their body through the same transfer: the archive (exactly 900000 bytes) and the window's
+    // file (any length). A body that is not known to be whole replaces neither.
+    const QByteArray nuovo = archivioCon(9, 5);
+    using R = ServerHttpProva::Risposta;
+    const auto dichiara = [](const QByteArray& righe, const QByteArray& corpo) {
+        R r{200, corpo, righe};
+        r.senzaLunghezza = true;
+        return r;
+    };
+    R aPezzi{200, nuovo};
+    aPezzi.aPezzi = true;
+    R pezziELunghezza{200, nuovo, "Content-Length: 900000\r\n"};
+    pezziELunghezza.aPezzi = true;
+    R senzaFine;
+    senzaFine.senzaFine = true;
+    const struct {
+        const char* caso;
+        R risposta;
+        bool riesce;
+    } casi[] = {
+        {"a huge declared length, 900000 bytes and the end", dichiara("Content-Length: 1000000000000000\r\n", nuovo),
+         false},
+        {"a declared length of -1", dichiara("Content-Length: -1\r\n", nuovo), false},
+        {"two lengths, 900000 and 10", dichiara("Content-Length: 900000\r\nContent-Length: 10\r\n", nuovo), false},
+        {"900000 declared twice", dichiara("Content-Length: 900000\r\nContent-Length: 900000\r\n", nuovo), true},
+        {"900000 twice on one line", dichiara("Content-Length: 900000, 900000\r\n", nuovo), true},
+        {"a length with a sign", dichiara("Content-Length: +900000\r\n", nuovo), false},
+        {"one byte short of its length, then the end", dichiara("Content-Length: 900000\r\n", nuovo.left(899999)),
+         false},
+        {"chunks of 900000 bytes in all", aPezzi, true},
+        {"chunks and a length", pezziELunghezza, false},
+        {"a compressed body", dichiara("Content-Encoding: gzip\r\nContent-Length: 900000\r\n", nuovo), false},
+        {"chunks without end", senzaFine, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        server.imposta("/lotto/archivion71.html", c.risposta);
+        server.imposta("/web/archivio71.dat", c.risposta);
+        scrivi("archivion71.dat", vecchio);
+        QElapsedTimer orologio;
+        orologio.start();
+        const Esito<void> r = Scaricamento::archivio(server.base(), Attesa);
+        EXPECT_EQ(r.ok(), c.riesce) << r.errore().toStdString();
+        EXPECT_LT(orologio.elapsed(), 2500);
+        EXPECT_EQ(impronta(leggi("archivion71.dat")), impronta(c.riesce ? nuovo : vecchio));
+
+        // The window's file has no cap: a body without end would go to the disk until the time limit
+        // (TheWindowsFileNeverTakesMoreThanHalfTheFreeRoom sees it on a small disk).
+        if (c.risposta.senzaFine)
+            continue;
+        const Esito<void> r2 = Scaricamento::archivio2(server.base() + QStringLiteral("/web"), Attesa);
+        EXPECT_EQ(r2.ok(), c.riesce) << r2.errore().toStdString();
+        EXPECT_EQ(QFile::exists(percorso("archivio71.dat")), c.riesce);
+        if (c.riesce) {
+            EXPECT_EQ(impronta(leggi("archivio71.dat")), impronta(nuovo));
+        }
+        QFile::remove(percorso("archivio71.dat"));
+        EXPECT_EQ(contenuto(), QStringList{"archivion71.dat"}) << "no partial file is left behind";
+    }
+}
+
+TEST_F(ScaricamentoTest, TheWindowsFileNeverTakesMoreThanHalfTheFreeRoom) {
+    // The second file has no size of its own and goes to the disk as it comes; a body without end stops once it
+    // would take half the room the disk had free, so the disk never fills. Seen on a small memory disk of the
+    // test's own, in a child process, with a clock that notes the least room left while the transfer runs.
+    const int esito = DiscoSolaLettura::dettaglio::suDiscoInMemoria(
+        m_dir.path(), "size=8m,mode=0755", [] { return true; }, [](const QByteArray&) { return 0; },
+        [this] {
+            ServerHttpProva figlio;
+            if (!figlio.avvia())
+                return 10;
+            ServerHttpProva::Risposta senzaFine;
+            senzaFine.senzaFine = true;
+            figlio.imposta("/web/archivio71.dat", senzaFine);
+            const QStorageInfo disco(m_dir.path());
+            const qint64 libero = disco.bytesAvailable();
+            qint64 minimo = libero;
+            QTimer misura;
+            QObject::connect(&misura, &QTimer::timeout, [&] {
+                QStorageInfo ora(m_dir.path());
+                minimo = qMin(minimo, ora.bytesAvailable());
+            });
+            misura.start(0);
+            const Esito<void> r = Scaricamento::archivio2(figlio.base() + QStringLiteral("/web"), Attesa);
+            misura.stop();
+            if (r.ok())
+                return 11;
+            if (QFile::exists(percorso(Scaricamento::NomeFile2())))
+                return 12;
+            // Half of it, less a piece in flight and the disk's own blocks.
+            return minimo >= libero / 2 - (256 << 10) ? 0 : 13;
+        });
+    if (esito == DiscoSolaLettura::NonDisponibile)
+        GTEST_SKIP() << "the system allows no memory disk of the test's own";
+    EXPECT_EQ(esito, 0);
 }

@@ -2,7 +2,6 @@
 #include "app/finestre/frmAggiornamento.h"
 #include "platform/core/Twips.h"
 #include "tests/support/CartellaTemporanea.h"
-#include "tests/support/ImpostazioniProva.h"
 #include "tests/support/ServerHttpProva.h"
 
 #include <QElapsedTimer>
@@ -80,7 +79,7 @@ TEST_F(frmAggiornamentoTest, StartFetchesTheSecondFileAndStepsTheBar) {
 TEST_F(frmAggiornamentoTest, FailedFetchSaysNoAndWritesNothing) {
     for (const QString& base :
          {server.base() + "/web", QStringLiteral("http://127.0.0.1:%1/web").arg(ServerHttpProva::portaChiusa()),
-          QString()}) {
+          QString(), QStringLiteral("ftp://127.0.0.1:%1/web").arg(server.serverPort())}) {
         SCOPED_TRACE(base.toStdString());
         DialogSeam::azzera();
         Scaricamento::setServerArchivio2(base);
@@ -90,49 +89,32 @@ TEST_F(frmAggiornamentoTest, FailedFetchSaysNoAndWritesNothing) {
     }
 }
 
-TEST_F(frmAggiornamentoTest, TheSecondServerIsReadFromTheSettingsFileAtEachStart) {
-    ImpostazioniProva impostazioni;
-    ASSERT_TRUE(impostazioni.valida());
-    Scaricamento::setServerArchivio2(std::nullopt);
-    server.imposta("/web/archivio71.dat", {200, "dal file di impostazioni"});
-    const struct {
-        QByteArray valore;
-        const char* messaggio;
-    } casi[] = {
-        {server.base().toLatin1() + "/web", "ok"},
-        {"http://127.0.0.1:" + QByteArray::number(ServerHttpProva::portaChiusa()) + "/web", "No"},
-        {"ftp://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/web", "No"},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.valore.toStdString());
-        DialogSeam::azzera();
-        QFile::remove(percorso("archivio71.dat"));
-        ASSERT_TRUE(impostazioni.scrivi("[Scaricamento]\nServerArchivio2=" + c.valore + "\n"));
-        EXPECT_EQ(avvia().last(), 100);
-        EXPECT_EQ(DialogSeam::messaggi(), QStringList{c.messaggio});
-        EXPECT_EQ(leggi("archivio71.dat"), QByteArray(c.messaggio) == "ok" ? "dal file di impostazioni" : "");
-    }
-}
-
-TEST_F(frmAggiornamentoTest, ABodyLongerThanAnArchiveIsNotReadOnNorWritten) {
+TEST_F(frmAggiornamentoTest, TheSecondFileTakesAnyLengthThatCameWhole) {
+    // The file is no archive and has no size of its own; what it must be is whole.
     const QByteArray archivio(900000, '\x07');
     using R = ServerHttpProva::Risposta;
-    R senzaLunghezza{200, archivio + "x"};
-    senzaLunghezza.senzaLunghezza = true;
-    // The server goes quiet after sending more than an archive: the reader has stopped long before the idle time.
+    R lungoSenzaLunghezza{200, QByteArray(2000000, 'y')};
+    lungoSenzaLunghezza.senzaLunghezza = true;
+    R aPezzi{200, archivio + "x"};
+    aPezzi.aPezzi = true;
+    // The server goes quiet after more than an archive: the transfer waits for the rest, up to its limit.
     R poiTace{200, QByteArray(2000000, 'y')};
     poiTace.fermaDopo = 1200000;
+    R corto{200, archivio, "Content-Length: 900001\r\n"};
+    corto.senzaLunghezza = true;
     const struct {
         const char* caso;
         R risposta;
         const char* messaggio;
     } casi[] = {
         {"exactly an archive's size", R{200, archivio}, "ok"},
-        {"one byte more", R{200, archivio + "x"}, "No"},
-        {"one byte more, ended by closing", senzaLunghezza, "No"},
+        {"one byte more", R{200, archivio + "x"}, "ok"},
+        {"two million bytes, ended by closing", lungoSenzaLunghezza, "ok"},
+        {"in chunks", aPezzi, "ok"},
         {"more than an archive, then silence", poiTace, "No"},
+        {"one byte short of its length", corto, "No"},
     };
-    w->setDurataMassimaMs(4000);
+    w->setDurataMassimaMs(1000);
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
         DialogSeam::azzera();
@@ -141,10 +123,10 @@ TEST_F(frmAggiornamentoTest, ABodyLongerThanAnArchiveIsNotReadOnNorWritten) {
         QElapsedTimer orologio;
         orologio.start();
         EXPECT_EQ(avvia().last(), 100);
-        EXPECT_LT(orologio.elapsed(), 3000);
+        EXPECT_LT(orologio.elapsed(), 2500);
         EXPECT_EQ(DialogSeam::messaggi(), QStringList{c.messaggio});
         if (QByteArray(c.messaggio) == "ok")
-            EXPECT_EQ(leggi("archivio71.dat"), archivio);
+            EXPECT_TRUE(leggi("archivio71.dat") == c.risposta.corpo);
         else
             EXPECT_FALSE(QFile::exists(percorso("archivio71.dat")));
     }
