@@ -76,7 +76,7 @@ Messaggio messaggioSalvataggio(EsitoSalvataggio e) {
 
 using ControlliFinestra::casella;
 using ControlliFinestra::cornice;
-using ControlliFinestra::etichetta;
+using ControlliFinestra::suggerimento;
 
 frmInsPrev::frmInsPrev(MdiFrame* frame, bool ModificaPrev)
     : FinestraEstrazione(frame, QStringLiteral("frmInsPrev")), m_modifica(ModificaPrev) {
@@ -127,11 +127,11 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, bool ModificaPrev)
 
     QGroupBox* Frame11 = dentroGiallo("Frame11", QStringLiteral("Numero 899"), Twips::rect(120, 360, 4455, 1095));
     txtNum = casella(Frame11, "txtNum", Twips::rect(120, 600, 3615, 375));
-    etichetta(Frame11, "Label8", QStringLiteral("Es. 899.50.60.66"), Twips::rect(120, 360, 1815, 375));
+    suggerimento(txtNum, "Label8", QStringLiteral("Es. 899.50.60.66"), Twips::rect(120, 360, 1815, 375));
 
     QGroupBox* Frame4 = dentroGiallo("Frame4", QStringLiteral("Ruote di gioco"), Twips::rect(120, 1560, 5775, 1095));
     txtRuote = casella(Frame4, "txtRuote", Twips::rect(120, 600, 5535, 375));
-    etichetta(Frame4, "Label4", QStringLiteral("Es.:Ba-Ca-Tutte"), Twips::rect(120, 360, 2055, 375));
+    suggerimento(txtRuote, "Label4", QStringLiteral("Es.:Ba-Ca-Tutte"), Twips::rect(120, 360, 2055, 375));
 
     QGroupBox* Frame5 = dentroGiallo("Frame5", QStringLiteral("Colpi di gioco"), Twips::rect(6000, 1560, 1455, 1095));
     cmbColpi = new QComboBox(Frame5);
@@ -143,14 +143,14 @@ frmInsPrev::frmInsPrev(MdiFrame* frame, bool ModificaPrev)
         dentroGiallo("Frame6", QStringLiteral("Combinazioni da giocare"), Twips::rect(120, 2760, 7335, 4215));
     QGroupBox* Frame7 = cornice(Frame6, "Frame7", QStringLiteral("Ambate"), Twips::rect(120, 600, 7095, 1095));
     txtAmbate = casella(Frame7, "txtAmbate", Twips::rect(120, 600, 6855, 375));
-    etichetta(Frame7, "Label5", QStringLiteral("Es.:21;36"), Twips::rect(120, 360, 2055, 375));
+    suggerimento(txtAmbate, "Label5", QStringLiteral("Es.:21;36"), Twips::rect(120, 360, 2055, 375));
     QGroupBox* Frame8 = cornice(Frame6, "Frame8", QStringLiteral("Ambi Secchi"), Twips::rect(120, 1800, 7095, 1095));
     txtAmbi = casella(Frame8, "txtAmbi", Twips::rect(120, 600, 6855, 375));
-    etichetta(Frame8, "Label6", QStringLiteral("Es.:15-50;25-12;66-10"), Twips::rect(120, 360, 2055, 375));
+    suggerimento(txtAmbi, "Label6", QStringLiteral("Es.:15-50;25-12;66-10"), Twips::rect(120, 360, 2055, 375));
     QGroupBox* Frame9 =
         cornice(Frame6, "Frame9", QStringLiteral("Sorti Superiori"), Twips::rect(120, 3000, 7095, 1095));
     txtSup = casella(Frame9, "txtSup", Twips::rect(120, 600, 6855, 375));
-    etichetta(Frame9, "Label7", QStringLiteral("Es.:15-50-66-71;25-12-10"), Twips::rect(120, 360, 2055, 375));
+    suggerimento(txtSup, "Label7", QStringLiteral("Es.:15-50-66-71;25-12-10"), Twips::rect(120, 360, 2055, 375));
 
     btnElabora = xpcmdbutton::crea(this, QStringLiteral("btnElabora"), QStringLiteral("&Salva"),
                                    QStringLiteral("Salva Previsione"), Twips::rect(600, 5760, 1335, 375));

@@ -140,10 +140,6 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
     // by Tab, or being handed the focus by a button being disabled, must not overwrite the range typed beside it.
     connect(DTInizio, &DatePicker::LostFocus, this, &frmStatistica::DTInizio_LostFocus);
     connect(DTFine, &DatePicker::LostFocus, this, &frmStatistica::DTFine_LostFocus);
-    ControlliFinestra::etichetta(Frame1, QStringLiteral("Label4"), QStringLiteral("Es.N."),
-                                 Twips::rect(3720, 480, 615, 255));
-    ControlliFinestra::etichetta(Frame1, QStringLiteral("Label5"), QStringLiteral("Es.N."),
-                                 Twips::rect(3720, 960, 615, 255));
     for (int k = 0; k < 2; ++k) {
         txtestr[k] = new NumberCell(Frame1);
         txtestr[k]->setObjectName(QStringLiteral("txtestr_%1").arg(k));
@@ -152,6 +148,9 @@ frmStatistica::frmStatistica(MdiFrame* frame) : ChildWindow(frame, QStringLitera
                                              : QStringLiteral("Estrazione di fine"));
         txtestr[k]->setMask(MascheraCampi);
         txtestr[k]->setGeometry(Twips::rect(4440, k == 0 ? 480 : 960, 615, 255));
+        // The hint beside the field: a draw's number.
+        ControlliFinestra::suggerimento(txtestr[k], k == 0 ? QStringLiteral("Label4") : QStringLiteral("Label5"),
+                                        QStringLiteral("Es.N."), Twips::rect(3720, k == 0 ? 480 : 960, 615, 255));
     }
 
     // The run reads the name as typed; a pick from the list runs nothing.

@@ -1,10 +1,12 @@
 // What assistive tools (screen readers, voice control) see of the program's buttons, option buttons, combo boxes,
-// menu items, date pickers, spinners and notices, and how their actions reach those controls.
+// menu items, date pickers, spinners, frames, child windows and notices, and how their actions reach those controls.
 #pragma once
 
+#include <QAccessibleWidget>
 #include <QString>
 #include <functional>
 
+class QMdiSubWindow;
 class QWidget;
 
 namespace Accessibilita {
@@ -18,7 +20,9 @@ namespace Accessibilita {
 // so its window never reacted); a combo box keeps the name it was given whatever it holds (Qt names it by its
 // text); a date picker reads its date as its value (Qt read it as the number 0); a spinner offers its value; a
 // notice (EtichettaAvviso) is a notification; a menu item's press closes the menus and runs its command after the
-// tool's answer (Qt's ran it at once, menus left open, and kept the tool waiting on any box the command opened).
+// tool's answer (Qt's ran it at once, menus left open, and kept the tool waiting on any box the command opened); a
+// frame is named by its own caption (Qt named a frame inside another by the outer one's); a child window tells whether
+// it is the active one; typing into a closed drop-down list moves no reader onto the list's hidden entries.
 void installa();
 
 // A caption as read aloud: "&" marks an access key and "&&" stands for one "&".
@@ -37,8 +41,25 @@ void dopoLaRisposta(QWidget* destinatario, std::function<void()> azione);
 // is told again, so that tools are last told of it.
 void fuocoAlControllo(QWidget* finestra);
 
-// False for a control that is not shown, and while a modal box that does not hold `controllo` waits for the user:
-// the control takes no input then. The one rule for every action and value a tool gives.
+// False for a control that is not shown or not enabled, and while a modal box that does not hold `controllo` waits
+// for the user: a click cannot reach the control then. The one rule for every action and value a tool gives.
 bool raggiungibile(const QWidget* controllo);
+
+// `ora` has become the frame's active child window in place of `prima` (either may be none). Tools are told that
+// `prima` is no longer active and `ora` is, under its title, and then again of the control that holds the focus in
+// `ora`: a reader announces the window the user has come to before the control, and is left on the control.
+void finestraAttivata(QMdiSubWindow* prima, QMdiSubWindow* ora);
+
+// The base of the program's views of the controls a user operates: whatever action a tool asks for, QAccessibleWidget's
+// own included (the focus it lets a tool give), first passes the rule above.
+class VistaControllo : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    void doAction(const QString& azione) final;
+
+protected:
+    // The action itself, once the rule has let it through.
+    virtual void agisci(const QString& azione) { QAccessibleWidget::doAction(azione); }
+};
 
 } // namespace Accessibilita

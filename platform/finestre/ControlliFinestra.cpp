@@ -41,6 +41,11 @@ QLabel* etichetta(QWidget* contenitore, const QString& nome, const QString& test
     return l;
 }
 
+QLabel* suggerimento(QWidget* campo, const QString& nome, const QString& testo, const QRect& posto) {
+    campo->setAccessibleDescription(testo);
+    return etichetta(campo->parentWidget(), nome, testo, posto);
+}
+
 QGroupBox* cornice(QWidget* contenitore, const QString& nome, const QString& caption, const QRect& posto) {
     auto* f = new QGroupBox(caption, contenitore);
     f->setObjectName(nome);

@@ -27,6 +27,10 @@ QLabel* etichetta(QWidget* contenitore, const QString& nome, const QString& test
 // A label at a place in pixels in bold: its container's size, or 12 points when `grande`.
 QLabel* etichetta(QWidget* contenitore, const QString& nome, const QString& testo, const QRect& posto, bool grande);
 
+// The hint beside a field (an example of what to type) as a label at a place in pixels in the field's container; the
+// field's accessible description is the hint, which a reader says with the field.
+QLabel* suggerimento(QWidget* campo, const QString& nome, const QString& testo, const QRect& posto);
+
 // A frame with its caption at a place in pixels.
 QGroupBox* cornice(QWidget* contenitore, const QString& nome, const QString& caption, const QRect& posto);
 

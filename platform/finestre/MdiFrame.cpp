@@ -25,7 +25,9 @@ MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(t
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_area);
     // Qt reports the active child again whenever the frame regains the focus, from another program or after a
-    // modal box; only a change to another child (a child first shown included) activates it.
+    // modal box; only a change to another child (a child first shown included) activates it. Screen readers are
+    // told of that change too, the window's title before its control: Qt tells them only of the control, which in
+    // two draw windows reads alike.
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (!sub)
             return;
@@ -33,8 +35,13 @@ MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(t
             if (w->m_sub == sub) {
                 if (w == m_attivo)
                     return;
+                const QPointer<QMdiSubWindow> prima = m_attivo ? m_attivo->m_sub : nullptr;
+                const QPointer<QMdiSubWindow> ora = sub;
                 m_attivo = w;
                 w->Form_Activate();
+                // Unless the activation has closed the window or passed on to another.
+                if (ora && m_area->activeSubWindow() == ora)
+                    Accessibilita::finestraAttivata(prima, ora);
                 return;
             }
     });

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 UpDown::UpDown(QWidget* parent) : QWidget(parent), m_su(new QToolButton(this)), m_giu(new QToolButton(this)) {
+    // Named by what it sets (its frame's caption, or the text box it is attached to), not by what it is.
     Accessibilita::installa();
-    setAccessibleName(QStringLiteral("Selettore numerico"));
     setFocusPolicy(Qt::TabFocus);
     const auto freccia = [this](QToolButton* b, Qt::ArrowType tipo, const QString& nome, void (UpDown::*passo)()) {
         b->setObjectName(nome);

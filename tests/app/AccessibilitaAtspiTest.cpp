@@ -1,7 +1,8 @@
 // What a screen reader gets over the accessibility bus (AT-SPI), asked by a client of its own as a reader asks: an
 // action whose click opens a question box or a menu, or a menu item whose command ends in a message, answers at once,
-// the notice of a scan that found nothing is announced when it is shown, a drop-down list reads the entry it shows,
-// and Tab leaves the reader on the control that has the focus.
+// the notice of a scan that found nothing is announced when it is shown, a drop-down list reads the entry it shows
+// and keeps the reader on itself, Tab leaves the reader on the control that has the focus, and a change of
+// window tells the window's title before its control.
 #include "app/Finestre.h"
 #include "app/archivio/Scaricamento.h"
 #include "app/frmPrincipale.h"
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -99,10 +101,11 @@ protected:
         secondi = p.readAllStandardOutput().trimmed().toDouble();
     }
 
-    // Starts the client listening to the program's `evento` for `secondi`, its lines gathered in `uscita`, and waits
-    // until it listens and the program knows it.
-    void ascolta(QProcess& ascolto, const char* evento, QByteArray& uscita, int secondi = 20) {
-        avviaCliente(ascolto, QStringLiteral("ascolta"), {QString::fromLatin1(evento), QString::number(secondi)});
+    // Starts the client listening to the program's `eventi` (joined by ",") for `secondi`, its lines gathered in
+    // `uscita`, and waits until it listens and the program knows it: the program tells the bus only once it has heard
+    // that someone listens, so the first marks may be lost; one that reaches the client says that it is heard.
+    void ascolta(QProcess& ascolto, const char* eventi, QByteArray& uscita, int secondi = 120) {
+        avviaCliente(ascolto, QStringLiteral("ascolta"), {QString::fromLatin1(eventi), QString::number(secondi)});
         QObject::connect(&ascolto, &QProcess::readyReadStandardOutput,
                          [&] { uscita += ascolto.readAllStandardOutput(); });
         ASSERT_TRUE(QTest::qWaitFor(
@@ -113,10 +116,23 @@ protected:
                 FAIL() << "il client ha smesso di ascoltare";
             return;
         }
-        QTest::qWait(1000);
+        QElapsedTimer tempo;
+        tempo.start();
+        while (!segna(uscita, 500))
+            ASSERT_LT(tempo.elapsed(), 20000) << "il programma non sente il client";
+    }
+    // Marks the point reached in what the program tells, once the events already waiting in the program have run (a
+    // focus told again after a move is one), and waits up to `attesa` ms until the mark reaches the client: the bus
+    // keeps the program's order, so by then the client has everything the program told before the mark.
+    bool segna(const QByteArray& uscita, int attesa = 20000) {
+        const QByteArray segno = "|segno " + QByteArray::number(++m_segni) + '|';
+        QMetaObject::invokeMethod(
+            &m_segnale, [this, segno] { m_segnale.setAccessibleName(QString::fromLatin1(segno.mid(1).chopped(1))); },
+            Qt::QueuedConnection);
+        return QTest::qWaitFor([&] { return uscita.contains(segno); }, attesa);
     }
 
-    // What a reader reads of the focused object: "role|name|text|value|the items selected in its list".
+    // What a reader reads of the focused object: "role|name|text|value|the items selected in its list|description".
     QString fuoco() {
         QProcess p;
         avviaCliente(p, QStringLiteral("fuoco"), {});
@@ -144,6 +160,29 @@ protected:
         c->setFocus(Qt::OtherFocusReason);
         return QTest::qWaitFor([c] { return c->hasFocus(); }, 5000) ? c : nullptr;
     }
+
+    // The objects told to have the focus ("role|name"), in the order told; and the other events of the kinds listened
+    // to ("<event> role|name|detail|text"), in the same list, where `tutti`.
+    static QList<QByteArray> ricevuti(const QByteArray& uscita, bool tutti = false) {
+        QList<QByteArray> out;
+        for (const QByteArray& r : uscita.split('\n')) {
+            const qsizetype spazio = r.indexOf(' ');
+            if (spazio < 0 || !r.contains('|'))
+                continue;
+            const QByteArray evento = r.left(spazio), resto = r.mid(spazio + 1);
+            if (evento == "object:state-changed:focused" && resto.endsWith("|1|"))
+                out << resto.chopped(3);
+            else if (tutti && evento != "object:property-change:accessible-name" &&
+                     evento != "object:state-changed:focused")
+                out << r;
+        }
+        return out;
+    }
+
+private:
+    // Its name changes to mark a point in what the program tells.
+    QWidget m_segnale;
+    int m_segni = 0;
 };
 
 TEST_F(AccessibilitaAtspiTest, APressThatAsksAQuestionAnswersAtOnce) {
@@ -215,17 +254,27 @@ TEST_F(AccessibilitaAtspiTest, ANewDateIsReadAsTheTextOfThePicker) {
     ascolto.waitForFinished();
 }
 
+// Typing into the closed list picks the entry that begins with what is typed, the other keys move through the list:
+// the reader stays on the box, which reads the entry as its text and as the item selected in its list, and is never
+// moved onto the list's hidden entries.
 TEST_F(AccessibilitaAtspiTest, TheColpiListReadsTheEntryItShowsAsItsTextAndItsSelectedItem) {
+    QByteArray uscita;
+    QProcess ascolto;
+    ascolta(ascolto, "object:state-changed:focused", uscita);
+    if (HasFatalFailure() || IsSkipped())
+        return;
     QWidget* colpi = apri("mnuGestione21", "frmInsPrev", "cmbColpi");
     ASSERT_NE(colpi, nullptr);
+    ASSERT_TRUE(segna(uscita));
+    uscita.clear();
     const struct {
         const char* tasti;
         Qt::Key tasto;
         const char* letto;
     } passi[] = {
-        {"", Qt::Key_unknown, "combo box|Colpi|10||10"}, {"", Qt::Key_Home, "combo box|Colpi|1||1"},
-        {"", Qt::Key_Down, "combo box|Colpi|2||2"},      {"25", Qt::Key_unknown, "combo box|Colpi|25||25"},
-        {"", Qt::Key_End, "combo box|Colpi|30||30"},
+        {"", Qt::Key_unknown, "combo box|Colpi|10||10|"},   {"2", Qt::Key_unknown, "combo box|Colpi|20||20|"},
+        {"", Qt::Key_Home, "combo box|Colpi|1||1|"},        {"", Qt::Key_Down, "combo box|Colpi|2||2|"},
+        {"25", Qt::Key_unknown, "combo box|Colpi|25||25|"}, {"", Qt::Key_End, "combo box|Colpi|30||30|"},
     };
     for (const auto& p : passi) {
         SCOPED_TRACE(p.letto);
@@ -237,6 +286,11 @@ TEST_F(AccessibilitaAtspiTest, TheColpiListReadsTheEntryItShowsAsItsTextAndItsSe
             return;
         EXPECT_EQ(letto.toStdString(), p.letto);
     }
+    ASSERT_TRUE(segna(uscita));
+    for (const QByteArray& r : ricevuti(uscita))
+        EXPECT_EQ(r.toStdString(), "combo box|Colpi") << uscita.toStdString();
+    ascolto.kill();
+    ascolto.waitForFinished();
 }
 
 // Tab coming round in a child window passes the focus through the window itself: what a reader is told last is still
@@ -244,17 +298,9 @@ TEST_F(AccessibilitaAtspiTest, TheColpiListReadsTheEntryItShowsAsItsTextAndItsSe
 TEST_F(AccessibilitaAtspiTest, AfterATabTheLastFocusEventNamesTheFocusedControl) {
     QByteArray uscita;
     QProcess ascolto;
-    ascolta(ascolto, "object:state-changed:focused", uscita, 120); // five windows, on a busy machine too
+    ascolta(ascolto, "object:state-changed:focused", uscita);
     if (HasFatalFailure() || IsSkipped())
         return;
-    // The last object told to have the focus.
-    const auto ultimo = [&uscita] {
-        const QList<QByteArray> righe = uscita.split('\n');
-        for (auto r = righe.crbegin(); r != righe.crend(); ++r)
-            if (r->count('|') == 3 && r->split('|').at(2) == "1")
-                return r->left(r->indexOf("|1|"));
-        return QByteArray();
-    };
     const struct {
         const char* voce;
         const char* finestra;
@@ -272,14 +318,71 @@ TEST_F(AccessibilitaAtspiTest, AfterATabTheLastFocusEventNamesTheFocusedControl)
         SCOPED_TRACE(c.finestra);
         QWidget* da = apri(c.voce, c.finestra, c.da);
         ASSERT_NE(da, nullptr);
-        QTest::qWait(500); // what opening the window tells is over
+        ASSERT_TRUE(segna(uscita)); // what opening the window tells is over
         uscita.clear();
         QTest::keyClick(da, Qt::Key_Tab);
-        QTest::qWaitFor([&] { return ultimo() == c.letto; }, 5000);
-        QTest::qWait(300); // nothing comes after it
-        EXPECT_EQ(ultimo().toStdString(), c.letto) << uscita.toStdString();
+        (void)QTest::qWaitFor([&] { return ricevuti(uscita).value(ricevuti(uscita).size() - 1) == c.letto; }, 20000);
+        ASSERT_TRUE(segna(uscita)); // and whatever comes after it
+        EXPECT_EQ(ricevuti(uscita).value(ricevuti(uscita).size() - 1).toStdString(), c.letto) << uscita.toStdString();
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.a);
+    }
+    ascolto.kill();
+    ascolto.waitForFinished();
+}
+
+// Ctrl+Tab between the check window and the sums window, whose first controls read alike ("Estrazione"): the reader
+// is told that the window it comes to is the active one, under its title, and then of its control, which is the last
+// object it is told has the focus. The window it leaves is told to be active no longer.
+TEST_F(AccessibilitaAtspiTest, SwitchingWindowsTellsTheWindowsTitleAndThenItsControl) {
+    QByteArray uscita;
+    QProcess ascolto;
+    ascolta(ascolto, "object:state-changed:focused,window:activate,window:deactivate", uscita);
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    ASSERT_NE(apri("mnuMetodi", "frmMetodo", "VScroll1"), nullptr);
+    ASSERT_NE(apri("mnuUtility3", "frmSomdif", "VScroll1"), nullptr);
+    const struct {
+        Qt::KeyboardModifiers tasti;
+        const char* lasciata;
+        const char* presa;
+        const char* finestra;
+    } passi[] = {
+        {Qt::ControlModifier, "Somma/Distanza Estratti", "Quorvane Previsione", "frmMetodo"},
+        {Qt::ControlModifier, "Quorvane Previsione", "Somma/Distanza Estratti", "frmSomdif"},
+        {Qt::ControlModifier | Qt::ShiftModifier, "Somma/Distanza Estratti", "Quorvane Previsione", "frmMetodo"},
+    };
+    const QByteArray controllo = "scroll bar|Estrazione";
+    for (const auto& p : passi) {
+        SCOPED_TRACE(p.presa);
+        ASSERT_TRUE(segna(uscita));
+        uscita.clear();
+        QTest::keyClick(QApplication::focusWidget(), p.tasti & Qt::ShiftModifier ? Qt::Key_Backtab : Qt::Key_Tab,
+                        p.tasti);
+        const QByteArray presa = "window:activate frame|" + QByteArray(p.presa) + '|';
+        const QByteArray lasciata = "window:deactivate frame|" + QByteArray(p.lasciata) + '|';
+        // The events from the window's activation on; none without it.
+        const auto dopoLaPresa = [&] {
+            const QList<QByteArray> d = ricevuti(uscita, true);
+            for (qsizetype i = 0; i < d.size(); ++i)
+                if (d[i].startsWith(presa))
+                    return d.mid(i);
+            return QList<QByteArray>();
+        };
+        (void)QTest::qWaitFor([&] { return dopoLaPresa().contains(controllo); }, 20000);
+        ASSERT_TRUE(segna(uscita));
+        const QList<QByteArray> d = ricevuti(uscita, true);
+        const auto quanti = [&d](const QByteArray& inizio) {
+            return std::count_if(d.cbegin(), d.cend(), [&](const QByteArray& r) { return r.startsWith(inizio); });
+        };
+        EXPECT_EQ(quanti("window:activate"), 1) << uscita.toStdString();
+        EXPECT_EQ(quanti(lasciata), 1) << uscita.toStdString();
+        EXPECT_TRUE(dopoLaPresa().contains(controllo)) << uscita.toStdString();
+        EXPECT_EQ(d.value(d.size() - 1).toStdString(), controllo.toStdString()) << uscita.toStdString();
+        // The window says that it is the active one, which readers look for before they take it as such.
+        QWidget* w = frame->figlio(QString::fromLatin1(p.finestra));
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(w->parentWidget())->state().active);
     }
     ascolto.kill();
     ascolto.waitForFinished();

@@ -3,13 +3,17 @@
 # performs one of its actions, saying how long the program took to answer, or it listens to the program's events.
 #
 #   client_atspi.py azione <pid> <role> <name> <action>   prints the seconds the action took to answer
-#   client_atspi.py ascolta <pid> <event> <seconds>       prints "pronto", then "<role>|<name>|<detail1>|<text>" a
-#                                                         line for each event of the program (the text an event
-#                                                         carries, or nothing), until the time is up
+#   client_atspi.py ascolta <pid> <events> <seconds>      prints "pronto", then "<event> <role>|<name>|<detail1>|<text>"
+#                                                         a line for each event of the program of the kinds given
+#                                                         (joined by ","; the text an event carries, or nothing),
+#                                                         and of each change of an object's name, by which the
+#                                                         tests mark a point in what the program tells, until the
+#                                                         time is up
 #   client_atspi.py fuoco <pid>                           prints what a reader reads of the focused object:
-#                                                         "<role>|<name>|<text>|<value>|<selected>", the text and
-#                                                         value where it offers them, and the names of the items
-#                                                         selected in the list it holds, joined by ";"
+#                                                         "<role>|<name>|<text>|<value>|<selected>|<description>",
+#                                                         the text and value where it offers them, the names of the
+#                                                         items selected in the list it holds, joined by ";", and
+#                                                         its description
 #
 # Exit status 77: pyatspi is missing (the test skips); 1: the program or the object was not found.
 import sys
@@ -104,21 +108,28 @@ def fuoco(pid):
         valore = ""
     scelti = [v.name for lista in figli(oggetto) if lista.getRoleName() == "list"
               for v in figli(lista) if nello_stato(v, pyatspi.STATE_SELECTED)]
-    print("%s|%s|%s|%s|%s" % (oggetto.getRoleName(), oggetto.name, testo, valore, ";".join(scelti)), flush=True)
+    print("%s|%s|%s|%s|%s|%s" % (oggetto.getRoleName(), oggetto.name, testo, valore, ";".join(scelti),
+                                 oggetto.description), flush=True)
     return 0
 
 
-def ascolta(pid, evento, secondi):
+# The change of an object's name, by which a test marks a point in what the program tells: the bus keeps the order
+# in which the program tells things, so what comes before the mark was told before it.
+SEGNO = "object:property-change:accessible-name"
+
+
+def ascolta(pid, eventi, secondi):
     def ricevuto(e):
         try:
             if e.host_application.get_process_id() != pid:
                 return
             testo = e.any_data if isinstance(e.any_data, str) else ""
-            print("%s|%s|%d|%s" % (e.source.getRoleName(), e.source.name, e.detail1, testo), flush=True)
+            print("%s %s|%s|%d|%s" % (e.type, e.source.getRoleName(), e.source.name, e.detail1, testo), flush=True)
         except Exception:
             pass
 
-    pyatspi.Registry.registerEventListener(ricevuto, evento)
+    for evento in set(eventi.split(",") + [SEGNO]):
+        pyatspi.Registry.registerEventListener(ricevuto, evento)
     threading.Timer(0.2, lambda: print("pronto", flush=True)).start()
     threading.Timer(secondi, pyatspi.Registry.stop).start()
     pyatspi.Registry.start()

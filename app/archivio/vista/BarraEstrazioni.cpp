@@ -9,9 +9,9 @@
 namespace {
 
 // The scroll value is the draw + 1: a reader that heard it would go to the wrong draw.
-class BarraAccessibile : public QAccessibleWidget, public QAccessibleValueInterface {
+class BarraAccessibile : public Accessibilita::VistaControllo, public QAccessibleValueInterface {
 public:
-    explicit BarraAccessibile(BarraEstrazioni* b) : QAccessibleWidget(b, QAccessible::ScrollBar) {}
+    explicit BarraAccessibile(BarraEstrazioni* b) : VistaControllo(b, QAccessible::ScrollBar) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
@@ -28,7 +28,7 @@ public:
     // A tool that sets a draw moves the bar as the user would, and the window shows that draw.
     void setCurrentValue(const QVariant& v) override {
         if (!Accessibilita::raggiungibile(barra()))
-            return; // behind a modal box, as the mouse cannot move it
+            return; // as the mouse cannot move it
         const int valore = BarraEstrazioni::valoreDi(v.toInt());
         barra()->setValue(std::clamp(valore, barra()->minimum(), barra()->maximum()));
     }

@@ -1,8 +1,11 @@
 // The forecast windows as assistive tools see them: the option buttons' actions act as clicks, and every control is
-// named by what it is for (the draw browser by its draw, the method and colpi boxes, the reports, the spinner's
-// value, the notice of an empty scan).
+// named by what it is for (the draw browser by its draw, the method and colpi boxes, the reports, the spinner by what
+// it sets, every frame by its own caption, the notice of an empty scan), the editor's fields described by their hints.
 #include "forecasts/finestre/frmMigliore.h"
+#include "platform/finestre/Accessibilita.h"
+#include "platform/finestre/DatePicker.h"
 #include "platform/finestre/UpDown.h"
+#include "skin/xpgroupbox.h"
 #include "tests/forecasts/SupportoMetodi.h"
 #include "tests/support/ConCornice.h"
 
@@ -10,11 +13,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <ostream>
 #include <utility>
@@ -34,6 +40,13 @@ QString nome(QObject* o) {
 QString valore(QObject* o) {
     return vista(o)->text(QAccessible::Value);
 }
+QString descrizione(QObject* o) {
+    return vista(o)->text(QAccessible::Description);
+}
+
+// Every window of the program, by the menu item that opens it; the sums window leaves the others open.
+constexpr const char* Voci[] = {"mnu1Inserisci", "mnu1Modifica", "mnuMetodi",   "mnu1metodo1", "mnuGestione21",
+                                "mnuGestione22", "mnuUtility1",  "mnuUtility2", "mnuUtility3"};
 } // namespace
 
 class AccessibilitaPrevisioniTest : public ConCornice {
@@ -229,4 +242,111 @@ TEST_F(AccessibilitaPrevisioniTest, AScanThatFindsNothingIsANoticeReadersAnnounc
         EXPECT_EQ(vista(lblPrev)->role(), QAccessible::Notification) << c.finestra;
         EXPECT_EQ(nome(lblPrev), QString::fromUtf8(c.avviso));
     }
+}
+
+// A reader on a field of the editor hears, beside the field's name (its frame's caption), the example of what to type
+// that the label above the field shows; the same for the statistics window's range fields.
+TEST_F(AccessibilitaPrevisioniTest, TheFieldsAreDescribedByTheHintsBesideThem) {
+    const struct {
+        const char* voce;
+        const char* finestra;
+        const char* campo;
+        const char* nome;
+        const char* suggerimento;
+    } casi[] = {
+        {"mnuGestione21", "frmInsPrev", "txtNum", "Numero 899", "Es. 899.50.60.66"},
+        {"mnuGestione21", "frmInsPrev", "txtRuote", "Ruote di gioco", "Es.:Ba-Ca-Tutte"},
+        {"mnuGestione21", "frmInsPrev", "txtAmbate", "Ambate", "Es.:21;36"},
+        {"mnuGestione21", "frmInsPrev", "txtAmbi", "Ambi Secchi", "Es.:15-50;25-12;66-10"},
+        {"mnuGestione21", "frmInsPrev", "txtSup", "Sorti Superiori", "Es.:15-50-66-71;25-12-10"},
+        {"mnuGestione22", "frmInsPrev", "txtRuote", "Ruote di gioco", "Es.:Ba-Ca-Tutte"},
+        {"mnuGestione22", "frmInsPrev", "txtSup", "Sorti Superiori", "Es.:15-50-66-71;25-12-10"},
+        {"mnu1metodo1", "frmStatistica", "txtestr_0", "Estrazione di inizio", "Es.N."},
+        {"mnu1metodo1", "frmStatistica", "txtestr_1", "Estrazione di fine", "Es.N."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.voce) + " " + c.campo);
+        QWidget* w = apri(c.voce, c.finestra);
+        ASSERT_NE(w, nullptr);
+        auto* campo = w->findChild<QLineEdit*>(QString::fromLatin1(c.campo));
+        ASSERT_NE(campo, nullptr);
+        EXPECT_EQ(nome(campo), QString::fromUtf8(c.nome));
+        EXPECT_EQ(descrizione(campo), QString::fromUtf8(c.suggerimento));
+    }
+}
+
+// Each frame is named by its own caption, also one inside another ("Numero 899" inside "Previsione da Salvare"), in
+// every window; the check window's skin frame has no caption, and so no name.
+TEST_F(AccessibilitaPrevisioniTest, EveryFrameIsNamedByItsOwnCaption) {
+    int cornici = 0;
+    for (const char* voce : Voci) {
+        SCOPED_TRACE(voce);
+        frame->findChild<QAction*>(voce)->trigger();
+        QCoreApplication::processEvents();
+        for (ChildWindow* w : frame->figli()) {
+            for (QGroupBox* g : w->findChildren<QGroupBox*>()) {
+                EXPECT_EQ(vista(g)->role(), QAccessible::Grouping);
+                EXPECT_EQ(nome(g), Accessibilita::testoLetto(g->title())) << g->objectName().toStdString();
+                ++cornici;
+            }
+            for (xpgroupbox* g : w->findChildren<xpgroupbox*>()) {
+                EXPECT_EQ(nome(g), g->Caption()) << g->objectName().toStdString();
+                ++cornici;
+            }
+        }
+    }
+    EXPECT_GT(cornici, 0);
+    // The editor's frames, by name.
+    QWidget* editor = apri("mnuGestione22", "frmInsPrev");
+    ASSERT_NE(editor, nullptr);
+    const std::pair<const char*, const char*> attesi[] = {
+        {"Frame3", "Previsione da Salvare"},
+        {"Frame11", "Numero 899"},
+        {"Frame4", "Ruote di gioco"},
+        {"Frame5", "Colpi di gioco"},
+        {"Frame6", "Combinazioni da giocare"},
+        {"Frame7", "Ambate"},
+        {"Frame8", "Ambi Secchi"},
+        {"Frame9", "Sorti Superiori"},
+        {"Frame10", "Seleziona Previsione"},
+    };
+    for (const auto& [cornice, atteso] : attesi) {
+        auto* g = editor->findChild<QGroupBox*>(QString::fromLatin1(cornice));
+        ASSERT_NE(g, nullptr) << cornice;
+        EXPECT_EQ(nome(g), QString::fromUtf8(atteso)) << cornice;
+    }
+}
+
+// What a reader hears of a spinner, a scroll bar or a date picker names what it sets: the winners' spinner the last
+// draws to consider (its frame's caption), the draw browsers the draw, the date pickers their dates. Every one of them
+// in every window is in the list, so that a new one is named too.
+TEST_F(AccessibilitaPrevisioniTest, EverySpinnerScrollBarAndDatePickerIsNamedByWhatItSets) {
+    const QMap<QString, QString> attesi = {
+        {QStringLiteral("UpDown1"), QStringLiteral("Ultime Estrazioni da Considerare")},
+        {QStringLiteral("VScroll1"), QStringLiteral("Estrazione")},
+        {QStringLiteral("mcdatecombo1"), QStringLiteral("Estrazione del")},
+        {QStringLiteral("DTInizio"), QStringLiteral("Data inizio ricerca")},
+        {QStringLiteral("DTFine"), QStringLiteral("Data fine ricerca")},
+    };
+    QSet<QString> visti;
+    for (const char* voce : Voci) {
+        SCOPED_TRACE(voce);
+        frame->findChild<QAction*>(voce)->trigger();
+        QCoreApplication::processEvents();
+        for (ChildWindow* w : frame->figli()) {
+            QList<QWidget*> controlli;
+            for (QWidget* c : w->findChildren<QWidget*>())
+                // The scroll bars that a viewer brings are its own, not the window's.
+                if (qobject_cast<UpDown*>(c) || qobject_cast<DatePicker*>(c) ||
+                    (qobject_cast<QScrollBar*>(c) && !c->objectName().isEmpty()))
+                    controlli << c;
+            for (QWidget* c : controlli) {
+                const QString n = c->objectName();
+                EXPECT_TRUE(attesi.contains(n)) << w->objectName().toStdString() << " " << n.toStdString();
+                EXPECT_EQ(nome(c), attesi.value(n)) << w->objectName().toStdString() << " " << n.toStdString();
+                visti << n;
+            }
+        }
+    }
+    EXPECT_EQ(visti, QSet<QString>(attesi.keyBegin(), attesi.keyEnd()));
 }

@@ -4,6 +4,7 @@
 #include "platform/finestre/ComboModificabile.h"
 #include "platform/finestre/DatePicker.h"
 #include "platform/finestre/EtichettaAvviso.h"
+#include "platform/finestre/NumberCell.h"
 #include "platform/finestre/UpDown.h"
 
 #include <QAbstractItemView>
@@ -15,11 +16,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -295,6 +298,90 @@ TEST_F(AccessibilitaTest, AControlBehindAModalBoxTakesNothingFromATool) {
     QCoreApplication::processEvents();
     EXPECT_EQ(clic.size(), 1);
     EXPECT_EQ(u->Value(), 4);
+}
+
+// A tool reaches a control only where a click could: shown, enabled (with what holds it), no modal box in front. The
+// one rule holds for a value set (the spinner), the drop-down list's own opening, a push button's press and a text
+// written into a box alike; nor does a tool write what the keys could not (into a read-only box, or a letter into a
+// number cell).
+TEST_F(AccessibilitaTest, AToolReachesOnlyWhatAClickCouldReach) {
+    auto* contenitore = new QWidget(&finestra);
+    auto* u = new UpDown(contenitore);
+    u->setRange(1, 5);
+    u->setValue(1);
+    auto* casella = new QComboBox(contenitore);
+    casella->addItems({QStringLiteral("9"), QStringLiteral("10")});
+    auto* pulsante = new QPushButton(QStringLiteral("&Trova"), contenitore);
+    QSignalSpy clic(pulsante, &QAbstractButton::clicked);
+    auto* testo = new QLineEdit(contenitore);
+    const auto scrivi = [](QWidget* campo, const QString& t) {
+        vista(campo)->editableTextInterface()->insertText(0, t);
+    };
+    QDialog box;
+    box.setModal(true);
+    finestra.show();
+
+    const struct {
+        const char* nome;
+        QWidget* controllo;
+        std::function<void()> agisci;
+        std::function<bool()> fatto;
+        std::function<void()> disfa;
+    } controlli[] = {
+        {"spinner", u, [&] { vista(u)->valueInterface()->setCurrentValue(4); }, [&] { return u->Value() == 4; },
+         [&] { u->setValue(1); }},
+        {"drop-down list", casella,
+         [&] { vista(casella)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction()); },
+         [&] { return casella->view()->isVisible(); }, [&] { casella->hidePopup(); }},
+        // Its press is its click once the tool has its answer; Qt's pressed it in view of all, and clicked it later.
+        {"push button", pulsante,
+         [&] { vista(pulsante)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); },
+         [&] { return !clic.isEmpty() || pulsante->isDown(); },
+         [&] {
+             clic.clear();
+             pulsante->setDown(false);
+         }},
+        {"text box", testo, [&] { scrivi(testo, QStringLiteral("7")); },
+         [&] { return testo->text() == QStringLiteral("7"); }, [&] { testo->clear(); }},
+    };
+    const struct {
+        const char* nome;
+        std::function<void(QWidget*, bool)> metti; // puts the condition on the control, or takes it away
+    } condizioni[] = {
+        {"disabled", [](QWidget* c, bool si) { c->setEnabled(!si); }},
+        {"in a disabled frame", [&](QWidget*, bool si) { contenitore->setEnabled(!si); }},
+        {"in a hidden window", [&](QWidget*, bool si) { finestra.setVisible(!si); }},
+        {"behind a modal box", [&](QWidget*, bool si) { box.setVisible(si); }},
+    };
+    for (const auto& c : controlli) {
+        SCOPED_TRACE(c.nome);
+        for (const auto& k : condizioni) {
+            SCOPED_TRACE(k.nome);
+            k.metti(c.controllo, true);
+            c.agisci();
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(c.fatto());
+            c.disfa();
+            k.metti(c.controllo, false);
+        }
+        c.agisci();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(c.fatto()) << "a control a click can reach";
+        c.disfa();
+    }
+
+    testo->setReadOnly(true);
+    scrivi(testo, QStringLiteral("9"));
+    vista(testo)->setText(QAccessible::Value, QStringLiteral("9"));
+    EXPECT_EQ(testo->text(), QString());
+    EXPECT_TRUE(vista(testo)->state().readOnly);
+    auto* cella = new NumberCell(contenitore);
+    cella->setMask(QStringLiteral("##"));
+    cella->show();
+    scrivi(cella, QStringLiteral("x"));
+    EXPECT_EQ(cella->text(), QString());
+    scrivi(cella, QStringLiteral("42"));
+    EXPECT_EQ(cella->text(), QStringLiteral("42"));
 }
 
 // A frame's menu bar as the program builds it: menus, a submenu, commands on the bar itself.
