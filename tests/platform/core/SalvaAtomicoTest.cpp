@@ -194,8 +194,8 @@ TEST(SalvaAtomicoTest, ACheckJustBeforeReplacingCanCallTheWriteOff) {
 }
 
 // A save killed just before its new file takes the old one's place leaves the old file as it was and, beside it, the
-// whole new content under the file's name, a dot and six letters; it stays there, in nobody's way: the next save
-// replaces the file as any other does. Copies the user made beside the file under names alike stay as they were.
+// whole new content under the file's name, a dot and six letters. It stays there, and the next save replaces the
+// file as any other does. Copies the user made beside the file under names alike stay as they were throughout.
 TEST(SalvaAtomicoTest, ASaveKilledInItsLastInstantLeavesItsNewContentBesideTheFile) {
     QTemporaryDir dir;
     const QString p = dir.filePath("archivion71.dat");
