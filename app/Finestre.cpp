@@ -2,27 +2,23 @@
 #include "app/Finestre.h"
 
 #include "app/AggiornaViaInternet.h"
-#include "app/archivio/ArchivioEstr.h"
 #include "app/archivio/Globals.h"
 #include "app/finestre/frmInserisci.h"
 #include "app/finestre/frmModifica.h"
 #include "app/finestre/frmSomdif.h"
 #include "app/frmInfo.h"
 #include "app/frmPrincipale.h"
-#include "forecasts/core/FileMetodi.h"
 #include "forecasts/finestre/frmInsPrev.h"
 #include "forecasts/finestre/frmMetodo.h"
 #include "forecasts/finestre/frmPrev.h"
 #include "forecasts/finestre/frmStatistica.h"
 #include "forecasts/finestre/frmVinc.h"
 #include "platform/core/ErroriFile.h"
-#include "platform/core/SalvaAtomico.h"
 #include "platform/finestre/Fonts.h"
 #include "platform/finestre/MessageBox.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 
 void preparaApplicazione() {
     QApplication::setApplicationName(QStringLiteral("Varnello"));
@@ -50,14 +46,6 @@ std::unique_ptr<IstanzaUnica> prendiCartellaProgramma() {
     MsgBox(QStringLiteral("Quorvane Previsioni è già aperto.\nUsa la finestra del programma già aperta."),
            vb::vbExclamation, QStringLiteral("Attenzione"));
     return nullptr;
-}
-
-void rimuoviResiduiScritture(const IstanzaUnica& presa) {
-    rimuoviResiduiScrittura(QFileInfo(presa.cartella()).canonicalFilePath(),
-                            [](const QString& file) { return file == ArchivioEstr::NomeFile(); });
-    rimuoviResiduiScrittura(CartellaMetodi(), [](const QString& file) {
-        return file.endsWith(QLatin1String(".dat")) && ControllaNomeMetodo(file.chopped(4)).ok();
-    });
 }
 
 void registraFinestre() {

@@ -18,8 +18,3 @@ void registraFinestre();
 // cannot start; either way it gives nothing back and the start ends before it writes anything. Call after
 // preparaApplicazione, before anything is read or written in the folder.
 std::unique_ptr<IstanzaUnica> prendiCartellaProgramma();
-
-// Removes what saves of the archive and of the method files left behind when their process was killed in their last
-// instant (SalvaAtomico.h); anything else in the folder stays. Only the run that holds the folder may call it: the
-// save that another run is making has such a file too.
-void rimuoviResiduiScritture(const IstanzaUnica& presa);

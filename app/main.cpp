@@ -15,7 +15,6 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<IstanzaUnica> istanza = prendiCartellaProgramma();
     if (!istanza)
         return 1;
-    rimuoviResiduiScritture(*istanza);
     // A first start finds the two methods that the method lists offer.
     const Esito<void> metodi = CreaMetodiIniziali();
 

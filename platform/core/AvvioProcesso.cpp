@@ -36,7 +36,7 @@ IstanzaUnica::IstanzaUnica(const QString& cartella) : m_cartella(cartella) {
     if (r == 0)
         return;
     m_giaInUso = errno == EWOULDBLOCK;
-    // Some network disks lock no folder.
+    // Some disks lock no folder.
     if (!m_giaInUso)
         m_motivo = QStringLiteral("il disco su cui si trova non permette di bloccarla");
     ::close(m_fd);

@@ -5,14 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QList>
 #include <QSaveFile>
 #include <cerrno>
-#include <dirent.h>
-#include <fcntl.h>
-#include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -38,20 +32,6 @@ bool scriviTutto(QSaveFile& file, const char* dati, qint64 n) {
 Esito<void> annulla(QSaveFile& file, const QString& motivo) {
     file.cancelWriting();
     return Fallimento{motivo};
-}
-
-// The file whose write left `nome` behind: `nome` without its dot and six letters (QSaveFile's pattern, letters of
-// the ASCII alphabet alone); nullopt for any other name.
-std::optional<QByteArray> fileDelResiduo(const QByteArray& nome) {
-    constexpr qsizetype Coda = 7;
-    if (nome.size() <= Coda || nome[nome.size() - Coda] != '.')
-        return std::nullopt;
-    for (qsizetype i = nome.size() - Coda + 1; i < nome.size(); ++i) {
-        const char c = nome[i];
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
-            return std::nullopt;
-    }
-    return nome.chopped(Coda);
 }
 
 } // namespace
@@ -121,30 +101,4 @@ Esito<void> scriviFileIntero(const QString& path, const QByteArray& data, CodaFi
             }
         },
         primaDiSostituire);
-}
-
-void rimuoviResiduiScrittura(const QString& cartella, const std::function<bool(const QString&)>& scritto) {
-    // Every name is looked at and removed within the folder opened once, so that nothing renamed meanwhile along
-    // its path leads the removal elsewhere.
-    const int fd = ::open(QFile::encodeName(cartella).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    DIR* elenco = ::fdopendir(fd);
-    if (!elenco) {
-        ::close(fd);
-        return;
-    }
-    QList<QByteArray> residui;
-    while (const dirent* voce = ::readdir(elenco)) {
-        const QByteArray nome(voce->d_name);
-        const std::optional<QByteArray> file = fileDelResiduo(nome);
-        struct stat info {};
-        if (file && scritto(QFile::decodeName(*file)) && ::fstatat(fd, voce->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(info.st_mode))
-            residui << nome;
-    }
-    // What cannot be removed stays, as before: it is in nobody's way.
-    for (const QByteArray& nome : residui)
-        ::unlinkat(fd, nome.constData(), 0);
-    ::closedir(elenco);
 }

@@ -18,6 +18,10 @@ enum class CodaFile {
 // across in blocks, so that a file of any length costs little memory. A failure at any step (folder not
 // writable, short write, disk full, the old file unreadable) leaves the previous file untouched and fails with
 // the reason alone (ErroriFile.h), for the caller to name the file its own way.
+// The new content is made without a name and given one beside the file (the file's name, a dot and six letters) only
+// in the last instant, just before it takes the file's place; where the disk cannot make a file without a name, it
+// has that name for the whole write. A process killed then leaves that file behind, and nothing removes it: nothing
+// could tell it from a copy of the file that the user named alike.
 // A symbolic link at path stays as it is and the file it leads to is written; a link that cannot be followed is
 // refused, never replaced by a file of its own.
 // `primaDiSostituire`, when given, runs once the new content is complete and just before it takes the old file's
@@ -44,11 +48,3 @@ class ScritturaSeam {
 public:
     static void primaDelControllo(std::function<void(const QString& path)> azione);
 };
-
-// The writer makes the new content without a name and gives it one, beside the file, only in its last instant: the
-// file's name, a dot and six letters, which then takes the file's place. (Where the disk cannot make a file without a
-// name, that name is there for the whole write.) A process killed in that instant leaves it behind, whole, for good.
-// Removes such leftovers from `cartella`, of the files for which `scritto` holds (given the file's name): ordinary
-// files alone; a link of such a name, what it leads to and a folder stay. A link in the place of `cartella` is not
-// followed. A write under way has such a file too: call it only while no other process may write in the folder.
-void rimuoviResiduiScrittura(const QString& cartella, const std::function<bool(const QString&)>& scritto);

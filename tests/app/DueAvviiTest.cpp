@@ -1,33 +1,46 @@
-// The program started twice on one program folder, as a user starts it: the second start says that the program is
-// open and ends with nothing written; once the first is gone, even killed, the program starts again. Runs the real
-// program on an X server of the test's own, where the second start's box can be seen and closed.
+// The program started on a program folder as a user starts it: a start leaves every file it finds there as it is; a
+// second start says that the program is open and ends with nothing written; once the first is gone, even killed, the
+// program starts again. Runs the real program on an X server of the test's own, where the second start's box can be
+// seen and closed.
+#include "app/archivio/ArchivioEstr.h"
+#include "app/archivio/Globals.h"
+#include "forecasts/core/FileMetodi.h"
+#include "tests/support/ArchivioGiornaliero.h"
 #include "tests/support/ClientX.h"
+#include "tests/support/SalvaUccisa.h"
 #include "tests/support/ServerX.h"
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace {
-// Every file and folder under `cartella`, hidden ones included, with the SHA-256 of each file's bytes.
-QMap<QString, QByteArray> impronte(const QString& cartella) {
-    QMap<QString, QByteArray> tutte;
+// Every file and folder under `cartella`, hidden ones included, with the SHA-256 of each file's bytes ("cartella" for
+// a folder): plain strings, so that a failure names what differs.
+using Impronte = std::map<std::string, std::string>;
+std::string impronta(const QByteArray& dati) {
+    return QCryptographicHash::hash(dati, QCryptographicHash::Sha256).toHex().toStdString();
+}
+Impronte impronte(const QString& cartella) {
+    Impronte tutte;
     QDirIterator it(cartella, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString p = it.next();
         QFile f(p);
-        tutte.insert(QDir(cartella).relativeFilePath(p),
-                     it.fileInfo().isDir() || !f.open(QIODevice::ReadOnly)
-                         ? QByteArray("cartella")
-                         : QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex());
+        tutte[QDir(cartella).relativeFilePath(p).toStdString()] =
+            it.fileInfo().isDir() || !f.open(QIODevice::ReadOnly) ? std::string("cartella") : impronta(f.readAll());
     }
     return tutte;
 }
@@ -87,8 +100,8 @@ TEST_F(DueAvviiTest, TheProgramRunsOnceToAProgramFolder) {
     const std::optional<ClientX::Finestra> cornice = finestraDi(primo);
     ASSERT_TRUE(cornice.has_value()) << "the first start shows no window";
     EXPECT_EQ(cornice->titolo, QStringLiteral("Quorvane Previsioni"));
-    const QMap<QString, QByteArray> prima = impronte(cartellaProgramma());
-    ASSERT_TRUE(prima.contains(QStringLiteral("Metodi/Metodo 1.dat"))) << "the first start has set the folder up";
+    const Impronte prima = impronte(cartellaProgramma());
+    ASSERT_TRUE(prima.count("Metodi/Metodo 1.dat")) << "the first start has set the folder up";
 
     avvia(secondo);
     const std::optional<ClientX::Finestra> avviso = finestraDi(secondo);
@@ -114,43 +127,57 @@ TEST_F(DueAvviiTest, TheProgramRunsOnceToAProgramFolder) {
     EXPECT_EQ(dopo->titolo, QStringLiteral("Quorvane Previsioni"));
 }
 
-// A save killed in its last instant leaves its whole new content under a temporary name beside the file. The start
-// that holds the folder clears what saves of the archive and of the methods left so, and nothing else; a second start,
-// turned away, touches nothing, not even the temporary file of a save the running program may be making.
-TEST_F(DueAvviiTest, AStartClearsWhatKilledSavesLeftAndASecondStartNothing) {
+// What a save of the archive killed in its last instant leaves beside it (the whole new content, under the archive's
+// name, a dot and six letters) looks to the program just like a copy that the user made: nothing shows which of them
+// the program wrote. So a start leaves them all as they are, copies of a method file too, whatever their names; and
+// the saves that follow, of the archive that the killed save left as it was and of the method, replace their own
+// file and touch nothing else.
+TEST_F(DueAvviiTest, StartsAndSavesLeaveTheUsersCopiesAndAKilledSavesLeftoverAsTheyAre) {
     const QString cartella = cartellaProgramma();
     ASSERT_TRUE(QDir().mkpath(cartella + QStringLiteral("/Metodi")));
-    const struct {
-        const char* nome;
-        bool resta;
-    } voci[] = {
-        {"archivion71.dat", true},          {"archivion71.dat.qVABWx", false},
-        {"Metodi/Metodo 1.dat", true},      {"Metodi/Metodo 1.dat.XlaLnI", false},
-        {"Metodi/Nuovo.dat.TmPtmP", false}, {"Esiti.txt.qVABWx", true},   // the reports are not written so
-        {"archivio.dat.qVABWx", true},                                    // no file of the program's
-        {"Metodi/nota.txt.qVABWx", true},   {"Metodi/.dat.qVABWx", true}, // the file of no method
-    };
-    for (const auto& v : voci) {
-        QFile f(QDir(cartella).filePath(v.nome));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(QByteArray(1000, 'x')), 1000);
-    }
+    Globals::setCartellaProgramma(cartella);
+    const QString archivio = ArchivioEstr::Percorso();
+    const QString metodo = FileMetodo(QStringLiteral("Metodo 1"));
+    const ArchivioEstr vecchio = archivioGiornaliero(30, QDate(2024, 1, 2));
+    ASSERT_TRUE(vecchio.scriviIn(archivio).ok());
+    RecordMetodo previsione;
+    previsione.setByte(1, RecordMetodo::RigaEstrazione, 2, 25);
+    ASSERT_TRUE(ScriviMetodo(QStringLiteral("Metodo 1"), previsione).ok());
+    for (const QString& file : {archivio, metodo})
+        for (const char* coda : {".backup", ".Agosto", ".AbCdEf"})
+            ASSERT_TRUE(QFile::copy(file, file + QLatin1String(coda)));
+    const Impronte copie = impronte(cartella);
+
+    const ArchivioEstr nuovo = archivioGiornaliero(31, QDate(2024, 1, 2));
+    ASSERT_TRUE(SalvaUccisa::esegui([&] { (void)nuovo.scriviIn(archivio); })) << "the save did not reach its rename";
+    Impronte prima = impronte(cartella);
+    Impronte lasciati;
+    std::set_difference(prima.begin(), prima.end(), copie.begin(), copie.end(),
+                        std::inserter(lasciati, lasciati.end()));
+    ASSERT_EQ(lasciati.size(), 1u) << "the killed save changed more than its one new file";
+    EXPECT_EQ(lasciati.begin()->first.rfind("archivion71.dat.", 0), 0u) << lasciati.begin()->first;
+    EXPECT_EQ(lasciati.begin()->second, impronta(nuovo.bytes()));
 
     avvia(primo);
-    ASSERT_TRUE(finestraDi(primo).has_value()) << "the first start shows no window";
-    for (const auto& v : voci)
-        EXPECT_EQ(QFile::exists(QDir(cartella).filePath(v.nome)), v.resta) << v.nome;
+    const std::optional<ClientX::Finestra> cornice = finestraDi(primo);
+    ASSERT_TRUE(cornice.has_value()) << "the start shows no window";
+    EXPECT_EQ(impronte(cartella), prima) << "the start changed the folder";
+    client.chiudi(cornice->id);
+    ASSERT_TRUE(primo.waitForFinished(30000)) << "the program goes on after its frame is closed";
+    EXPECT_EQ(impronte(cartella), prima) << "the close changed the folder";
 
-    QFile inCorso(QDir(cartella).filePath(QStringLiteral("archivion71.dat.InCrso")));
-    ASSERT_TRUE(inCorso.open(QIODevice::WriteOnly));
-    inCorso.close();
-    const QMap<QString, QByteArray> prima = impronte(cartella);
-    avvia(secondo);
-    const std::optional<ClientX::Finestra> avviso = finestraDi(secondo);
-    ASSERT_TRUE(avviso.has_value()) << "the second start says nothing";
-    EXPECT_EQ(avviso->titolo, QStringLiteral("Attenzione"));
-    client.chiudi(avviso->id);
-    ASSERT_TRUE(secondo.waitForFinished(30000));
-    EXPECT_EQ(secondo.exitCode(), 1);
-    EXPECT_EQ(impronte(cartella), prima) << "the second start changed the folder";
+    const Esito<ArchivioEstr> letto = ArchivioEstr::carica();
+    ASSERT_TRUE(letto.ok()) << letto.errore().toStdString();
+    EXPECT_EQ(letto.valore().bytes(), vecchio.bytes());
+    ASSERT_TRUE(nuovo.scriviIn(archivio).ok());
+    const Esito<RecordMetodo> scritto = LeggiMetodo(QStringLiteral("Metodo 1"));
+    ASSERT_TRUE(scritto.ok()) << scritto.errore().toStdString();
+    previsione.setByte(2, RecordMetodo::RigaEstrazione, 2, 26);
+    ASSERT_TRUE(ScriviMetodo(QStringLiteral("Metodo 1"), previsione, &scritto.valore()).ok());
+    Impronte dopo = impronte(cartella);
+    EXPECT_EQ(dopo["archivion71.dat"], impronta(nuovo.bytes()));
+    EXPECT_EQ(dopo["Metodi/Metodo 1.dat"], impronta(previsione.bytes()));
+    prima["archivion71.dat"] = dopo["archivion71.dat"];
+    prima["Metodi/Metodo 1.dat"] = dopo["Metodi/Metodo 1.dat"];
+    EXPECT_EQ(dopo, prima) << "a save changed another file";
 }

@@ -3,20 +3,17 @@
 #include "platform/core/ErroriFile.h"
 #include "tests/support/DiscoSolaLettura.h"
 #include "tests/support/LimiteFile.h"
+#include "tests/support/SalvaUccisa.h"
 #include "tests/support/SenzaPrivilegi.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <atomic>
 #include <cerrno>
-#include <csignal>
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 QByteArray leggi(const QString& p) {
@@ -27,20 +24,7 @@ QByteArray leggi(const QString& p) {
 QStringList contenuto(const QString& cartella) {
     return QDir(cartella).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-// Set in a child process that is to die as a machine stops: at the rename that ends a write, before it happens.
-std::atomic<bool> g_mortePrimaDiRinominare{false};
 } // namespace
-
-// Every rename of this test program passes here, so that a write can be cut off in its last instant as a kill -9
-// or a power cut would.
-extern "C" __attribute__((visibility("default"))) int rename(const char* da, const char* a) {
-    if (g_mortePrimaDiRinominare)
-        ::raise(SIGKILL);
-    using Rinomina = int (*)(const char*, const char*);
-    static const auto vera = reinterpret_cast<Rinomina>(::dlsym(RTLD_NEXT, "rename"));
-    return vera(da, a);
-}
 
 TEST(SalvaAtomicoTest, ReplacesWholeFile) {
     QTemporaryDir dir;
@@ -209,69 +193,38 @@ TEST(SalvaAtomicoTest, ACheckJustBeforeReplacingCanCallTheWriteOff) {
     EXPECT_EQ(leggi(p), "new");
 }
 
-// A save killed just before its new file takes the old one's place leaves the old file as it was and the whole new
-// content under a temporary name beside it; once removed, only the file is left, as it was.
-TEST(SalvaAtomicoTest, WhatASaveKilledInItsLastInstantLeavesIsRemoved) {
+// A save killed just before its new file takes the old one's place leaves the old file as it was and, beside it, the
+// whole new content under the file's name, a dot and six letters. It stays there, and the next save replaces the
+// file as any other does. Copies the user made beside the file under names alike stay as they were throughout.
+TEST(SalvaAtomicoTest, ASaveKilledInItsLastInstantLeavesItsNewContentBesideTheFile) {
     QTemporaryDir dir;
     const QString p = dir.filePath("archivion71.dat");
-    const QByteArray vecchio(900000, 'o');
+    const QByteArray vecchio(900000, 'o'), nuovo(900000, 'n');
     ASSERT_TRUE(scriviFileIntero(p, vecchio).ok());
+    for (const char* coda : {".backup", ".Agosto", ".AbCdEf"})
+        ASSERT_TRUE(QFile::copy(p, p + QLatin1String(coda)));
+    const QStringList copie = contenuto(dir.path());
 
-    const pid_t figlio = fork();
-    ASSERT_GE(figlio, 0);
-    if (figlio == 0) {
-        g_mortePrimaDiRinominare = true;
-        (void)scriviFileIntero(p, QByteArray(900000, 'n'), CodaFile::Mantieni);
-        _exit(0);
-    }
-    int stato = 0;
-    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
-    ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGKILL) << "the write did not reach its rename";
-    const QStringList lasciati = contenuto(dir.path());
-    ASSERT_EQ(lasciati.size(), 2) << lasciati.join(' ').toStdString();
-    ASSERT_EQ(QFileInfo(dir.filePath(lasciati[1])).size(), 900000);
-
-    rimuoviResiduiScrittura(dir.path(), [](const QString& file) { return file == QLatin1String("archivion71.dat"); });
-    EXPECT_EQ(contenuto(dir.path()).join(' ').toStdString(), "archivion71.dat");
+    ASSERT_TRUE(SalvaUccisa::esegui([&] { (void)scriviFileIntero(p, nuovo, CodaFile::Mantieni); }))
+        << "the write did not reach its rename";
+    QStringList lasciati = contenuto(dir.path());
+    for (const QString& copia : copie)
+        ASSERT_TRUE(lasciati.removeOne(copia)) << copia.toStdString();
+    ASSERT_EQ(lasciati.size(), 1) << lasciati.join(' ').toStdString();
+    const QString residuo = lasciati[0];
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^archivion71\\.dat\\.[A-Za-z]{6}$")).match(residuo).hasMatch())
+        << residuo.toStdString();
+    EXPECT_EQ(leggi(dir.filePath(residuo)), nuovo);
     EXPECT_EQ(leggi(p), vecchio);
-}
 
-// Only what the writer leaves of the files it is told of goes: an ordinary file named after one of them, a dot and
-// six letters. Any other name, and anything else of such a name, stays, and a link leads the removal nowhere.
-TEST(SalvaAtomicoTest, NothingButTheWritersLeftoversIsRemoved) {
-    QTemporaryDir dir, fuori;
-    const QString bersaglio = fuori.filePath("bersaglio.dat.AbCdEf");
-    ASSERT_TRUE(scriviFileIntero(bersaglio, "altrove").ok());
-    const struct {
-        const char* nome;
-        char tipo; // f file, l link to the file outside, d folder
-        bool resta;
-    } voci[] = {
-        {"a.dat", 'f', true},         {"a.dat.qVABWx", 'f', false},
-        {"b.dat.XlaLnI", 'f', false}, {"a.dat.qVAB1x", 'f', true},
-        {"a.dat.qVABW", 'f', true},   {"a.dat.qVABWxy", 'f', true},
-        {"a.dat-qVABWx", 'f', true},  {".qVABWx", 'f', true},
-        {"a.txt.qVABWx", 'f', true},  {"a.dat.qVABWx.dat", 'f', true},
-        {"a.dat.LinkAa", 'l', true},  {"a.dat.CartEl", 'd', true},
-    };
-    for (const auto& v : voci) {
-        const QString p = dir.filePath(v.nome);
-        if (v.tipo == 'f')
-            ASSERT_TRUE(scriviFileIntero(p, "x").ok());
-        else if (v.tipo == 'l')
-            ASSERT_TRUE(QFile::link(bersaglio, p));
-        else
-            ASSERT_TRUE(QDir().mkpath(p));
-    }
-    rimuoviResiduiScrittura(dir.path(), [](const QString& file) { return file.endsWith(QLatin1String(".dat")); });
-    for (const auto& v : voci)
-        EXPECT_EQ(QFileInfo(dir.filePath(v.nome)).exists() || QFileInfo(dir.filePath(v.nome)).isSymLink(), v.resta)
-            << v.nome;
-    EXPECT_EQ(leggi(bersaglio), "altrove");
-
-    // A folder reached through a link is not searched.
-    ASSERT_TRUE(QFile::link(dir.path(), fuori.filePath("collegata")));
-    ASSERT_TRUE(scriviFileIntero(dir.filePath("c.dat.GhIjKl"), "x").ok());
-    rimuoviResiduiScrittura(fuori.filePath("collegata"), [](const QString&) { return true; });
-    EXPECT_TRUE(QFile::exists(dir.filePath("c.dat.GhIjKl")));
+    ASSERT_TRUE(scriviFileIntero(p, "dopo").ok());
+    EXPECT_EQ(leggi(p), "dopo");
+    QStringList attesi = QStringList(copie) << residuo;
+    attesi.sort();
+    EXPECT_EQ(contenuto(dir.path()).join(' ').toStdString(), attesi.join(' ').toStdString())
+        << "the next save made or removed a file";
+    EXPECT_EQ(leggi(dir.filePath(residuo)), nuovo);
+    for (const QString& copia : copie)
+        if (copia != QLatin1String("archivion71.dat"))
+            EXPECT_EQ(leggi(dir.filePath(copia)), vecchio) << copia.toStdString();
 }
