@@ -13,7 +13,16 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+
+namespace {
+// Where a side of length `lato` that starts at `inizio` starts once moved back, as little as it must, within the
+// span from `primo` to just before `dopo` (its start first, where it is longer than the span).
+int rientra(int inizio, int lato, int primo, int dopo) {
+    return std::max(primo, std::min(inizio, dopo - lato));
+}
+} // namespace
 
 MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)) {
     // The frame's tool buttons and every window's controls are read through the program's views.
@@ -145,9 +154,6 @@ void MdiFrame::faiSpazio(const QRect& posto) {
     const auto cresce = [](int lato, int manca, int massimo) {
         return manca > 0 ? std::min(lato + manca, massimo) : lato;
     };
-    const auto rientra = [](int inizio, int lato, int primo, int dopo) {
-        return std::max(primo, std::min(inizio, dopo - lato));
-    };
     const QSize prima = size();
     const QSize massimo = schermo.size() - bordi;
     // A side that still falls short once grown brings its scroll bar, which takes room from the other side: counted
@@ -167,6 +173,59 @@ void MdiFrame::faiSpazio(const QRect& posto) {
                         nuova.height() == prima.height() ? cornice.top()
                                                          : rientra(cornice.top(), nuova.height() + bordi.height(),
                                                                    schermo.top(), schermo.bottom() + 1));
+    if (angolo != cornice.topLeft())
+        move(angolo);
+}
+
+bool MdiFrame::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Show:
+        // Before the window is mapped: a frame larger than the screen never shows at that size.
+        staNelloSchermo();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        // The window manager has placed, framed or activated the frame: its borders may be known now. Once the
+        // event has been handled, and once for a burst of them.
+        if (!m_adattamentoInCoda) {
+            m_adattamentoInCoda = true;
+            QTimer::singleShot(0, this, [this] {
+                m_adattamentoInCoda = false;
+                staNelloSchermo();
+            });
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(e);
+}
+
+void MdiFrame::staNelloSchermo() {
+    if (!isVisible() || isMinimized() || isMaximized() || isFullScreen() || !screen())
+        return;
+    const QRect cornice = frameGeometry();
+    const QRect interno = geometry();
+    const QMargins bordi(interno.left() - cornice.left(), interno.top() - cornice.top(),
+                         cornice.right() - interno.right(), cornice.bottom() - interno.bottom());
+    // Until the window manager has framed or shown the frame, its place is not yet its own and its borders are not
+    // known (a window manager that draws no borders is known to have none once the frame is shown).
+    const bool mostrata = !bordi.isNull() || (windowHandle() && windowHandle()->isExposed());
+    if (mostrata) {
+        if (m_bordiAdattati == bordi)
+            return; // nothing learnt since the last fit: the size and place are the user's
+        m_bordiAdattati = bordi;
+    }
+    const QRect schermo = screen()->availableGeometry();
+    const QSize nuova = size().boundedTo(schermo.size().shrunkBy(bordi)).expandedTo(minimumSize());
+    if (nuova != size())
+        resize(nuova);
+    if (!mostrata)
+        return;
+    const QSize fuori = size().grownBy(bordi);
+    const QPoint angolo(rientra(cornice.left(), fuori.width(), schermo.left(), schermo.right() + 1),
+                        rientra(cornice.top(), fuori.height(), schermo.top(), schermo.bottom() + 1));
     if (angolo != cornice.topLeft())
         move(angolo);
 }
@@ -233,6 +292,12 @@ void ChildWindow::convenzione(int width, int height, int topOffset, int leftOffs
     // The offsets count from the client area's own corner: added to where the frame stands on the screen they would
     // push the window out of view as soon as the window manager puts the frame anywhere but the screen's corner.
     if (m_frame) {
+        // Alone in the area, the window sits at its offsets from the area's own corner: the area keeps the scroll of
+        // the windows already closed, which would push this one further off by as much and give it scroll bars.
+        if (m_frame->figli() == QList<ChildWindow*>{this}) {
+            m_frame->m_area->horizontalScrollBar()->setValue(0);
+            m_frame->m_area->verticalScrollBar()->setValue(0);
+        }
         target->move(Twips::px(leftOffset), Twips::px(topOffset));
         // Some windows are larger than the frame's first size: the frame makes room, so that no control opens out
         // of view.
