@@ -182,19 +182,20 @@ bool MdiFrame::event(QEvent* e) {
     case QEvent::Show:
         // Before the window is mapped: a frame larger than the screen never shows at that size.
         staNelloSchermo();
+        // A window manager that starts after the frame frames it without moving it: the frame hears of it only as
+        // its window being shown again.
+        if (QWindow* finestra = windowHandle(); finestra && finestra != m_finestraOsservata) {
+            finestra->installEventFilter(this);
+            m_finestraOsservata = finestra;
+        }
         break;
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowActivate:
-        // The window manager has placed, framed or activated the frame: its borders may be known now. Once the
-        // event has been handled, and once for a burst of them.
-        if (!m_adattamentoInCoda) {
-            m_adattamentoInCoda = true;
-            QTimer::singleShot(0, this, [this] {
-                m_adattamentoInCoda = false;
-                staNelloSchermo();
-            });
-        }
+        // The window manager has placed, framed or activated the frame: its borders may be known now. The frame's
+        // own moves and resizes tell nothing: they show what was asked, before the window manager has answered.
+        if (e->spontaneous())
+            adattaPoi();
         break;
     default:
         break;
@@ -202,16 +203,33 @@ bool MdiFrame::event(QEvent* e) {
     return QMainWindow::event(e);
 }
 
-void MdiFrame::staNelloSchermo() {
-    if (!isVisible() || isMinimized() || isMaximized() || isFullScreen() || !screen())
+bool MdiFrame::eventFilter(QObject* o, QEvent* e) {
+    if (o == m_finestraOsservata && e->type() == QEvent::Expose)
+        adattaPoi();
+    return QMainWindow::eventFilter(o, e);
+}
+
+void MdiFrame::adattaPoi() {
+    // Once the event has been handled, and once for a burst of them.
+    if (m_adattamentoInCoda)
         return;
-    const QRect cornice = frameGeometry();
-    const QRect interno = geometry();
-    const QMargins bordi(interno.left() - cornice.left(), interno.top() - cornice.top(),
-                         cornice.right() - interno.right(), cornice.bottom() - interno.bottom());
+    m_adattamentoInCoda = true;
+    QTimer::singleShot(0, this, [this] {
+        m_adattamentoInCoda = false;
+        staNelloSchermo();
+    });
+}
+
+void MdiFrame::staNelloSchermo() {
+    QWindow* finestra = windowHandle();
+    if (!finestra || !isVisible() || isMinimized() || isMaximized() || isFullScreen() || !screen())
+        return;
+    // The window's own account of its borders: the widget's is brought up to date only when it moves or is resized.
+    const QMargins bordi = finestra->frameMargins();
+    const QRect cornice(finestra->framePosition(), size().grownBy(bordi));
     // Until the window manager has framed or shown the frame, its place is not yet its own and its borders are not
     // known (a window manager that draws no borders is known to have none once the frame is shown).
-    const bool mostrata = !bordi.isNull() || (windowHandle() && windowHandle()->isExposed());
+    const bool mostrata = !bordi.isNull() || finestra->isExposed();
     if (mostrata) {
         if (m_bordiAdattati == bordi)
             return; // nothing learnt since the last fit: the size and place are the user's
@@ -223,11 +241,13 @@ void MdiFrame::staNelloSchermo() {
         resize(nuova);
     if (!mostrata)
         return;
-    const QSize fuori = size().grownBy(bordi);
+    const QSize fuori = nuova.grownBy(bordi);
     const QPoint angolo(rientra(cornice.left(), fuori.width(), schermo.left(), schermo.right() + 1),
                         rientra(cornice.top(), fuori.height(), schermo.top(), schermo.bottom() + 1));
+    // Placed by its client area, whose place the window manager takes as it is asked; the frame's own place would be
+    // read against the borders Qt knew when it last moved, none where the window manager came after.
     if (angolo != cornice.topLeft())
-        move(angolo);
+        finestra->setPosition(angolo + QPoint(bordi.left(), bordi.top()));
 }
 
 void MdiFrame::mostraFuoco(QWidget* controllo) {

@@ -10,6 +10,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QWindow;
 class ChildWindow;
 
 class MdiFrame : public QMainWindow {
@@ -47,6 +48,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     friend class ChildWindow;
@@ -58,6 +60,8 @@ private:
     // and again each time it finds them changed. Between these times the user's own moves and sizes stay as the
     // user left them.
     void staNelloSchermo();
+    // Fits the frame once the events of the moment have been handled.
+    void adattaPoi();
     // After a child has closed: a focus that went with it goes to the active child, or with none to the control
     // set above.
     void riprendiFuoco();
@@ -80,6 +84,7 @@ private:
     // The window manager's borders that the frame was last fitted with; none before the window manager has shown it.
     std::optional<QMargins> m_bordiAdattati;
     bool m_adattamentoInCoda = false;
+    QPointer<QWindow> m_finestraOsservata; // the frame's own window, whose showing the frame hears of
 };
 
 class ChildWindow : public QWidget {

@@ -7,6 +7,7 @@
 #include "tests/forecasts/SupportoMetodi.h"
 #include "tests/support/ClientX.h"
 #include "tests/support/ConCorniceSuX.h"
+#include "tests/support/ServerX.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,6 +79,33 @@ TEST_F(SchermiPiccoliTest, TheFrameOpensWhollyOnTheScreen) {
     EXPECT_GT(bordi.height(), 0) << "openbox gives the frame a title bar";
     const QSize progetto(Twips::px(12000), Twips::px(9000));
     EXPECT_EQ(frame->size(), progetto.boundedTo(disponibile().size() - bordi));
+}
+
+// A window manager that starts after the frame is on the screen frames it where it stands: its title bar would lie
+// above the screen, and at 800 x 600 its bottom below it. The frame learns its borders then, and comes whole onto
+// the screen all the same.
+TEST_F(SchermiPiccoliTest, AFrameFramedOnlyLaterComesWhollyOntoTheScreen) {
+    frame.reset();
+    ServerX::fermaGestore();
+    frame = std::make_unique<frmPrincipale>();
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    ASSERT_TRUE(client.assestata(*frame));
+    const QString perche = ServerX::avviaGestore();
+    ASSERT_TRUE(perche.isEmpty()) << perche.toStdString();
+    const auto incorniciata = [this] {
+        const std::optional<QRect> fuori = client.cornice(frame->winId());
+        return fuori && fuori->size() != frame->size() ? fuori : std::nullopt;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::optional<QRect> fuori = incorniciata();
+            return fuori && disponibile().contains(*fuori);
+        },
+        5000))
+        << "framed at " << incorniciata().value_or(QRect()).x() << ',' << incorniciata().value_or(QRect()).y() << ' '
+        << incorniciata().value_or(QRect()).width() << 'x' << incorniciata().value_or(QRect()).height();
+    EXPECT_TRUE(client.assestata(*frame));
 }
 
 // The scan windows and the check window open at their offsets from the area's corner (whatever the windows closed
