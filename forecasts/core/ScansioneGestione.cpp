@@ -48,8 +48,10 @@ RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormS
         finestra.setBtnStampaEnabled(false);
         return m_risultato;
     }
+    // The report is written beside the last one, which stays whole until this one is: a scan cut short, by the
+    // window closing during a yield or by a failure, leaves the last whole report in place.
     m_report.reset();
-    m_report.emplace(Globals::FileProgramma(nome));
+    m_report.emplace(Globals::FileProgramma(nome), ReportTesto::Consegna::AllaFine);
     if (!m_report->ok()) {
         fallisce(QStringLiteral("Impossibile creare il file %1: %2").arg(nome, m_report->errore()));
         finestra.setBtnStampaEnabled(false);
@@ -70,8 +72,7 @@ RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormS
         [&](int metodo, int colpi) { return ValutaPrevisione(colpi, percorso.metodi()[metodo]); },
         [&](int) {
             finestra.setPrgbarValue(finestra.prgbarValue() + 1);
-            // Whatever the yield lets run may write a report of the same name, so nothing of this one stays
-            // buffered across it.
+            // A disk that fills up is told at the method that filled it, not after the whole scan.
             if (!m_report->scarica())
                 return fallisceReport();
             if (finestra.cedi())
@@ -82,13 +83,13 @@ RisultatoScansione ScansioneGestione::scansione(const DatiScansione& dati, FormS
         });
     if (!fine.ok())
         fallisce(fine.errore());
-    if (m_risultato.finestraChiusa) {
-        m_report->chiudi();
-        return m_risultato;
-    }
-
-    if (!m_report->chiudi() && m_risultato.completa)
+    if (!m_risultato.completa) {
+        m_report->abbandona();
+        if (m_risultato.finestraChiusa)
+            return m_risultato;
+    } else if (!m_report->chiudi()) {
         fallisceReport();
+    }
     if (!m_risultato.completa) {
         finestra.setBtnStampaEnabled(false);
     } else if (m_risultato.NumPrevisione < 1) {

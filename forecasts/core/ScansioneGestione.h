@@ -22,7 +22,7 @@ struct DatiScansione {
 struct RisultatoScansione {
     qint32 NumPrevisione = 0;    // blocks written
     int NumMetodi = 0;           // method files in the list
-    bool completa = true;        // false: the scan ended early; the report keeps the blocks of the files done
+    bool completa = true;        // false: the scan ended early; the report is the last whole one, as it was
     bool finestraChiusa = false; // the window went away during a yield and was not touched again
     QString errore;              // Italian text when a file could not be read or the report written
 };

@@ -13,7 +13,16 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
+
+namespace {
+// Where a side of length `lato` that starts at `inizio` starts once moved back, as little as it must, within the
+// span from `primo` to just before `dopo` (its start first, where it is longer than the span).
+int rientra(int inizio, int lato, int primo, int dopo) {
+    return std::max(primo, std::min(inizio, dopo - lato));
+}
+} // namespace
 
 MdiFrame::MdiFrame(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(this)) {
     // The frame's tool buttons and every window's controls are read through the program's views.
@@ -152,9 +161,6 @@ void MdiFrame::faiSpazio(const QRect& posto) {
     const auto cresce = [](int lato, int manca, int massimo) {
         return manca > 0 ? std::min(lato + manca, massimo) : lato;
     };
-    const auto rientra = [](int inizio, int lato, int primo, int dopo) {
-        return std::max(primo, std::min(inizio, dopo - lato));
-    };
     const QSize prima = size();
     const QSize massimo = schermo.size() - bordi;
     // A side that still falls short once grown brings its scroll bar, which takes room from the other side: counted
@@ -176,6 +182,79 @@ void MdiFrame::faiSpazio(const QRect& posto) {
                                                                    schermo.top(), schermo.bottom() + 1));
     if (angolo != cornice.topLeft())
         move(angolo);
+}
+
+bool MdiFrame::event(QEvent* e) {
+    switch (e->type()) {
+    case QEvent::Show:
+        // Before the window is mapped: a frame larger than the screen never shows at that size.
+        staNelloSchermo();
+        // A window manager that starts after the frame frames it without moving it: the frame hears of it only as
+        // its window being shown again.
+        if (QWindow* finestra = windowHandle(); finestra && finestra != m_finestraOsservata) {
+            finestra->installEventFilter(this);
+            m_finestraOsservata = finestra;
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowActivate:
+        // The window manager has placed, framed or activated the frame: its borders may be known now. The frame's
+        // own moves and resizes tell nothing: they show what was asked, before the window manager has answered.
+        if (e->spontaneous())
+            adattaPoi();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(e);
+}
+
+bool MdiFrame::eventFilter(QObject* o, QEvent* e) {
+    if (o == m_finestraOsservata && e->type() == QEvent::Expose)
+        adattaPoi();
+    return QMainWindow::eventFilter(o, e);
+}
+
+void MdiFrame::adattaPoi() {
+    // Once the event has been handled, and once for a burst of them.
+    if (m_adattamentoInCoda)
+        return;
+    m_adattamentoInCoda = true;
+    QTimer::singleShot(0, this, [this] {
+        m_adattamentoInCoda = false;
+        staNelloSchermo();
+    });
+}
+
+void MdiFrame::staNelloSchermo() {
+    QWindow* finestra = windowHandle();
+    if (!finestra || !isVisible() || isMinimized() || isMaximized() || isFullScreen() || !screen())
+        return;
+    // The window's own account of its borders: the widget's is brought up to date only when it moves or is resized.
+    const QMargins bordi = finestra->frameMargins();
+    const QRect cornice(finestra->framePosition(), size().grownBy(bordi));
+    // Until the window manager has framed or shown the frame, its place is not yet its own and its borders are not
+    // known (a window manager that draws no borders is known to have none once the frame is shown).
+    const bool mostrata = !bordi.isNull() || finestra->isExposed();
+    if (mostrata) {
+        if (m_bordiAdattati == bordi)
+            return; // nothing learnt since the last fit: the size and place are the user's
+        m_bordiAdattati = bordi;
+    }
+    const QRect schermo = screen()->availableGeometry();
+    const QSize nuova = size().boundedTo(schermo.size().shrunkBy(bordi)).expandedTo(minimumSize());
+    if (nuova != size())
+        resize(nuova);
+    if (!mostrata)
+        return;
+    const QSize fuori = nuova.grownBy(bordi);
+    const QPoint angolo(rientra(cornice.left(), fuori.width(), schermo.left(), schermo.right() + 1),
+                        rientra(cornice.top(), fuori.height(), schermo.top(), schermo.bottom() + 1));
+    // Placed by its client area, whose place the window manager takes as it is asked; the frame's own place would be
+    // read against the borders Qt knew when it last moved, none where the window manager came after.
+    if (angolo != cornice.topLeft())
+        finestra->setPosition(angolo + QPoint(bordi.left(), bordi.top()));
 }
 
 void MdiFrame::mostraFuoco(QWidget* controllo) {
@@ -240,6 +319,12 @@ void ChildWindow::convenzione(int width, int height, int topOffset, int leftOffs
     // The offsets count from the client area's own corner: added to where the frame stands on the screen they would
     // push the window out of view as soon as the window manager puts the frame anywhere but the screen's corner.
     if (m_frame) {
+        // Alone in the area, the window sits at its offsets from the area's own corner: the area keeps the scroll of
+        // the windows already closed, which would push this one further off by as much and give it scroll bars.
+        if (m_frame->figli() == QList<ChildWindow*>{this}) {
+            m_frame->m_area->horizontalScrollBar()->setValue(0);
+            m_frame->m_area->verticalScrollBar()->setValue(0);
+        }
         target->move(Twips::px(leftOffset), Twips::px(topOffset));
         // Some windows are larger than the frame's first size: the frame makes room, so that no control opens out
         // of view.

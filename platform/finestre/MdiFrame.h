@@ -3,11 +3,14 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QMdiArea;
 class QMdiSubWindow;
+class QWindow;
 class ChildWindow;
 
 class MdiFrame : public QMainWindow {
@@ -43,9 +46,22 @@ public:
     // The control that takes the focus when a child window closes and no other is left (the frame when none).
     void setFuocoSenzaFigli(QWidget* controllo) { m_fuocoSenzaFigli = controllo; }
 
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     friend class ChildWindow;
     void aggiungi(ChildWindow* w);
+    // Brings the frame, title bar and window manager's borders included, onto the available area of its screen: a
+    // side longer than that area shrinks to it, and the frame moves onto it as little as it must; a frame that
+    // fits keeps its size and place. The window manager tells its borders only once it has put the frame on the
+    // screen, and may change them later: the frame is fitted when it is first shown, with the borders known then,
+    // and again each time it finds them changed. Between these times the user's own moves and sizes stay as the
+    // user left them.
+    void staNelloSchermo();
+    // Fits the frame once the events of the moment have been handled.
+    void adattaPoi();
     // After a child has closed: a focus that went with it goes to the active child, or with none to the control
     // set above.
     void riprendiFuoco();
@@ -65,6 +81,10 @@ private:
     // The application's focus changes reach the frame only while it is whole: hiding its widgets as it is destroyed
     // moves the focus too.
     QMetaObject::Connection m_seguiFuoco;
+    // The window manager's borders that the frame was last fitted with; none before the window manager has shown it.
+    std::optional<QMargins> m_bordiAdattati;
+    bool m_adattamentoInCoda = false;
+    QPointer<QWindow> m_finestraOsservata; // the frame's own window, whose showing the frame hears of
 };
 
 class ChildWindow : public QWidget {

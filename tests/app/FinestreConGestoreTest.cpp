@@ -5,6 +5,7 @@
 #include "forecasts/finestre/frmMigliore.h"
 #include "platform/core/Twips.h"
 #include "tests/support/ArchivioGiornaliero.h"
+#include "tests/support/ClientX.h"
 #include "tests/support/ConCorniceSuX.h"
 
 #include <QAction>
@@ -31,11 +32,15 @@ protected:
             return;
         ASSERT_TRUE(archivioGiornaliero(40, QDate(2024, 1, 2)).scriviIn(percorso("archivion71.dat")).ok());
         QDir().mkpath(percorso("Metodi"));
+        ASSERT_TRUE(client.connesso());
+        ASSERT_TRUE(client.assestata(*frame)) << "the window manager never settled the frame";
     }
 
     QWidget* area() const { return frame->area()->viewport(); }
     // Where the widget lies in the frame's client area.
     QRect nellArea(const QWidget* w) const { return QRect(w->mapTo(area(), QPoint(0, 0)), w->size()); }
+
+    ClientX client;
 };
 
 // Every window opens at its offsets from the corner of the client area, at its size, wherever the window manager
@@ -71,9 +76,16 @@ TEST_F(FinestreConGestoreTest, EveryWindowOpensInViewAtItsPlaceInTheClientArea) 
         // A window larger than the frame's first size finds the frame grown around it, on the screen.
         EXPECT_TRUE(QTest::qWaitFor([&] { return area()->rect().contains(nellArea(w->subWindow())); }, 2000))
             << "the window runs out of the client area";
+        EXPECT_TRUE(client.assestata(*frame)) << "the window manager never settled the frame";
         EXPECT_TRUE(frame->screen()->availableGeometry().contains(frame->frameGeometry()));
-        QTest::qWait(20);
-        QWidget* fuoco = QApplication::focusWidget();
+        // The focus goes to the window once the frame has taken its place.
+        QWidget* fuoco = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                fuoco = QApplication::focusWidget();
+                return fuoco && (w->subWindow() == fuoco || w->subWindow()->isAncestorOf(fuoco));
+            },
+            5000);
         ASSERT_NE(fuoco, nullptr);
         // The about box has no control: its own frame holds the focus.
         EXPECT_TRUE(w->subWindow() == fuoco || w->subWindow()->isAncestorOf(fuoco))

@@ -88,7 +88,9 @@ protected:
 
 TEST_F(frmPrincipaleTest, CaptionSizeAndMenuTree) {
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Quorvane Previsioni"));
-    EXPECT_EQ(frame->size(), QSize(800, 600));
+    // Its design size, 12000 x 9000 twips, as far as the screen has room for it with the frame's borders.
+    const QSize bordi = frame->frameGeometry().size() - frame->size();
+    EXPECT_EQ(frame->size(), QSize(800, 600).boundedTo(frame->screen()->availableGeometry().size() - bordi));
 
     const struct {
         const char* name;

@@ -1,6 +1,7 @@
 // The second X client on xcb.
 #include "tests/support/ClientX.h"
 
+#include <QTest>
 #include <cstdlib>
 #include <cstring>
 #include <sys/uio.h>
@@ -156,6 +157,36 @@ std::optional<QRect> ClientX::visibile(WId finestra) const {
     std::free(t);
     std::free(g);
     return r;
+}
+
+std::optional<QRect> ClientX::cornice(WId finestra) const {
+    if (!m_c)
+        return std::nullopt;
+    xcb_window_t w = xcb_window_t(finestra);
+    for (;;) {
+        xcb_query_tree_reply_t* albero = xcb_query_tree_reply(m_c, xcb_query_tree(m_c, w), nullptr);
+        if (!albero)
+            return std::nullopt;
+        const xcb_window_t genitore = albero->parent, radice = albero->root;
+        std::free(albero);
+        if (genitore == radice || genitore == XCB_WINDOW_NONE)
+            return visibile(w);
+        w = genitore;
+    }
+}
+
+bool ClientX::assestata(const QWidget& finestra, int entroMs) const {
+    int diFila = 0;
+    std::optional<QRect> prima;
+    return QTest::qWaitFor(
+        [&] {
+            const std::optional<QRect> ora = cornice(finestra.winId());
+            const bool dacordo = ora == finestra.frameGeometry() && visibile(finestra.winId()) == finestra.geometry();
+            diFila = dacordo && ora == prima ? diFila + 1 : 0;
+            prima = ora;
+            return diFila >= 3;
+        },
+        entroMs);
 }
 
 bool ClientX::inputFinto() const {

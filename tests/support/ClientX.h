@@ -46,6 +46,14 @@ public:
     // Where the server shows the window, in screen pixels; nullopt when it is not mapped and viewable (a window
     // unmapped behind the program's back is lost to the user).
     std::optional<QRect> visibile(WId finestra) const;
+    // The whole of a top-level window on the screen, title bar and borders of the window manager included: the
+    // child of the screen's root that holds it (the window itself where no window manager frames it), in screen
+    // pixels; nullopt when it is not mapped and viewable.
+    std::optional<QRect> cornice(WId finestra) const;
+    // Waits, up to `entroMs` while the application's events run, until the window manager has settled the top-level
+    // widget: the server shows it, frame included, where Qt holds it, on several polls in a row. False when that
+    // does not come in time.
+    bool assestata(const QWidget& finestra, int entroMs = 5000) const;
 
     // The pointer: moved to a screen point, a button (1 left, 2 middle, 3 right) pressed or released there. Each
     // call returns once the server has taken the event.

@@ -113,4 +113,14 @@ void ferma() {
     server().ferma(QStringLiteral("server X fermato"));
 }
 
+void fermaGestore() {
+    terminaAusiliario(g_openbox);
+}
+
+QString avviaGestore() {
+    if (!server().attivo())
+        return QStringLiteral("nessun server X avviato");
+    return g_openbox > 0 ? QString() : avviaOpenbox();
+}
+
 } // namespace ServerX

@@ -19,4 +19,10 @@ QString motivo();
 // Ends the window manager and the server; the application's connection to it must be gone by then.
 void ferma();
 
+// Ends the window manager alone, and starts it again, on the running server: the windows shown meanwhile stay, and
+// the window manager started again takes over those on the screen, as one that starts after the program does.
+// avviaGestore() gives the reason why it could not start openbox (empty on success).
+void fermaGestore();
+QString avviaGestore();
+
 } // namespace ServerX

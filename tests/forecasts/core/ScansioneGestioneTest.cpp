@@ -254,32 +254,48 @@ TEST_F(ScansioneGestioneTest, ChosenMethodIsReadTrimmedAndPrintedAsTyped) {
     EXPECT_TRUE(prevGioco().startsWith(testo({" Previsione n.°1", " Metodo:  Metodo 1"})));
 }
 
-TEST_F(ScansioneGestioneTest, WindowClosedDuringAYieldEndsTheScanUntouched) {
-    auto p = previsione(L - 1, {Ba}, 3);
-    p.ambate = {5};
-    salvaMetodo("A", {p});
-    salvaMetodo("B", {p});
-    finestra.allaCessione = [this] { finestra.chiusa = true; };
-    const RisultatoScansione r = inGioco();
-    EXPECT_FALSE(r.completa);
-    EXPECT_TRUE(r.finestraChiusa);
-    EXPECT_EQ(r.NumPrevisione, 1);
-    EXPECT_EQ(finestra.registro.last(), "cedi 1/2") << "nothing is done to a window that went away";
-    EXPECT_TRUE(prevGioco().contains(" Metodo: A\r\n"));
-    EXPECT_FALSE(prevGioco().contains(" Metodo: B\r\n"));
-}
+// A scan writes its whole report or none: until it completes, the last whole report is the one on disk, and a
+// scan cut short by its window closing during a yield leaves that report as it was.
+TEST_F(ScansioneGestioneTest, TheLastWholeReportStaysUntilTheScanCompletes) {
+    // In each method a forecast in play and one that won at the last draw: each report has a block of both.
+    auto inGiocoBa = previsione(L - 1, {Ba}, 3);
+    inGiocoBa.ambate = {5};
+    auto vintaRo = previsione(L - 2, {Ro}, 5);
+    vintaRo.ambate = {7};
+    esce(archivio, L, Ro, {7});
+    salvaMetodo("A", {inGiocoBa, vintaRo});
+    salvaMetodo("B", {inGiocoBa, vintaRo});
+    for (const bool modoVincenti : {false, true}) {
+        SCOPED_TRACE(modoVincenti ? "Vincenti.txt" : "PrevGioco.txt");
+        const auto report = [&] { return modoVincenti ? vinc() : prevGioco(); };
+        const auto scansione = [&] { return modoVincenti ? vincenti(5) : inGioco(); };
 
-TEST_F(ScansioneGestioneTest, WhatRunsDuringAYieldFindsTheReportWrittenUpToIt) {
-    auto p = previsione(L - 1, {Ba}, 3);
-    p.ambate = {5};
-    salvaMetodo("A", {p});
-    salvaMetodo("B", {p});
-    QList<QByteArray> visti;
-    finestra.allaCessione = [&] { visti << prevGioco(); };
-    inGioco();
-    ASSERT_EQ(visti.size(), 2);
-    EXPECT_TRUE(visti[0].endsWith("___________________________________\r\n"));
-    EXPECT_EQ(visti[1], prevGioco());
+        // Closed at the first yield.
+        scrivi("PrevGioco.txt", "prima");
+        scrivi("Vincenti.txt", "prima");
+        finestra = FintaScansione();
+        finestra.allaCessione = [&] { finestra.chiusa = true; };
+        RisultatoScansione r = scansione();
+        EXPECT_FALSE(r.completa);
+        EXPECT_TRUE(r.finestraChiusa);
+        EXPECT_EQ(finestra.registro.last(), "cedi 1/2") << "nothing is done to a window that went away";
+        EXPECT_EQ(report(), "prima");
+
+        // Let through: the old report at every yield, the new one whole at the end.
+        QList<QByteArray> visti;
+        finestra = FintaScansione();
+        finestra.allaCessione = [&] { visti << report(); };
+        r = scansione();
+        EXPECT_TRUE(r.completa);
+        EXPECT_EQ(visti, QList<QByteArray>({"prima", "prima"}));
+        EXPECT_EQ(r.NumPrevisione, 2);
+        EXPECT_TRUE(report().contains(" Previsione n.°1\r\n Metodo: A\r\n")) << report().toStdString();
+        EXPECT_TRUE(report().contains(" Previsione n.°2\r\n Metodo: B\r\n")) << report().toStdString();
+        EXPECT_TRUE(report().endsWith("\r\n___________________________________\r\n")) << report().toStdString();
+        // Nothing is left beside it.
+        EXPECT_EQ(QDir(percorso(".")).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  QStringList({"archivion71.dat", "PrevGioco.txt", "Vincenti.txt"}));
+    }
 }
 
 TEST_F(ScansioneGestioneTest, FailuresEndTheScanWithAMessageAndNothingToPrint) {
@@ -295,8 +311,9 @@ TEST_F(ScansioneGestioneTest, FailuresEndTheScanWithAMessageAndNothingToPrint) {
     EXPECT_TRUE(r.errore.contains("Vincenti.txt")) << r.errore.toStdString();
     EXPECT_EQ(finestra.registro, QStringList({"btnStampa=0"}));
 
-    // A report that cannot be written to the end.
+    // A report that cannot be written to the end: the last whole one stays.
     finestra = FintaScansione();
+    scrivi("PrevGioco.txt", "prima");
     {
         const LimiteFile limite(60);
         ASSERT_TRUE(limite.attivo());
@@ -306,6 +323,7 @@ TEST_F(ScansioneGestioneTest, FailuresEndTheScanWithAMessageAndNothingToPrint) {
     EXPECT_TRUE(r.errore.contains("PrevGioco.txt")) << r.errore.toStdString();
     EXPECT_EQ(finestra.registro.last(), "btnStampa=0");
     EXPECT_FALSE(finestra.registro.contains("RichTextBox1=1"));
+    EXPECT_EQ(prevGioco(), "prima");
 
     // A method name that would lead outside the method folder.
     finestra = FintaScansione();

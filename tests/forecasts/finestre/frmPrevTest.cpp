@@ -245,9 +245,11 @@ TEST_F(frmPrevTest, TriggersDuringAYieldRunOnceTheScanHasEnded) {
     mostraReport(w);
 }
 
+// The scan cut short writes no report: the one of the opening scan stays whole, and nothing is left beside it.
 TEST_F(frmPrevTest, ClosingTheWindowDuringAYieldEndsTheScan) {
     QPointer<frmPrev> w = apri<frmPrev>("mnuUtility1");
     ASSERT_NE(w, nullptr);
+    ASSERT_EQ(report("PrevGioco.txt"), InGiocoTutti);
     scansioni = 0;
     durante([&] {
         clic(w, "btnCancella");
@@ -259,6 +261,9 @@ TEST_F(frmPrevTest, ClosingTheWindowDuringAYieldEndsTheScan) {
     EXPECT_EQ(scansioni, 0);
     EXPECT_TRUE(frame->figli().isEmpty());
     EXPECT_TRUE(DialogSeam::mostrati().isEmpty());
+    EXPECT_EQ(report("PrevGioco.txt"), InGiocoTutti);
+    EXPECT_EQ(QDir(percorso(".")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"archivion71.dat", "PrevGioco.txt"}));
 }
 
 TEST_F(frmPrevTest, OpeningAnotherWindowDuringAYieldClosesThisOneCleanly) {

@@ -164,6 +164,27 @@ TEST_F(frmVincTest, AnInvalidMethodNameIsRefusedBeforeAnyFileIsTouched) {
               (QStringList{"Metodo 1.dat", "Metodo 2.dat", "Metodo 3.dat"}));
 }
 
+// The spinner starts a scan and "Esci" closes the window while it yields: the report of the last whole scan stays
+// as it was, not the part of the new one written so far, and the window goes without a word.
+TEST_F(frmVincTest, EsciDuringTheScanOfANewNLeavesTheLastWholeReport) {
+    su();
+    const QByteArray ultimo = bloccoRo(1) + bloccoFi(2);
+    ASSERT_EQ(report("Vincenti.txt"), ultimo);
+    scansioni = 0;
+    durante([&] {
+        clic(w, "btnCancella");
+        eliminaChiuse();
+    });
+    su(); // N = 3: Metodo 1, without winners, is scanned first, then the scan yields
+    eliminaChiuse();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(scansioni, 0);
+    EXPECT_TRUE(DialogSeam::mostrati().isEmpty());
+    EXPECT_EQ(report("Vincenti.txt"), ultimo);
+    EXPECT_EQ(QDir(percorso(".")).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"archivion71.dat", "Vincenti.txt"}));
+}
+
 TEST_F(frmVincTest, PrintsTheWinnersReport) {
     StampaSeam::suPdf(percorso("vincenti.pdf"));
     DialogSeam::rispondi(vb::vbYes);
