@@ -82,7 +82,9 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if ((o == m_ora && e->type() == QEvent::Show) || (o == m_cornice && e->type() == QEvent::WindowActivate))
+        // The kind of event first: others come while a window is being destroyed, when it is no longer the window
+        // that the pointer names and may not be looked at as one.
+        if ((e->type() == QEvent::Show && o == m_ora) || (e->type() == QEvent::WindowActivate && o == m_cornice))
             // After what Qt tells of the window or of the frame itself.
             QMetaObject::invokeMethod(this, &CambioFinestra::prova, Qt::QueuedConnection);
         return false;
