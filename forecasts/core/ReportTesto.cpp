@@ -86,8 +86,7 @@ bool ReportTesto::chiudi() {
         return m_ok;
     }
     if (!m_ok) {
-        m_nuovo->cancelWriting();
-        m_nuovo->commit(); // closes it; a cancelled write leaves the file as it was
+        abbandona();
         return false;
     }
     if (!m_nuovo->commit()) {
@@ -105,5 +104,5 @@ void ReportTesto::abbandona() {
     if (!m_file->isOpen())
         return;
     m_nuovo->cancelWriting();
-    m_nuovo->commit();
+    m_nuovo->commit(); // closes it; a cancelled write leaves the file as it was
 }

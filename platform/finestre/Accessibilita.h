@@ -6,7 +6,6 @@
 #include <QString>
 #include <functional>
 
-class QMdiSubWindow;
 class QWidget;
 
 namespace Accessibilita {
@@ -35,20 +34,9 @@ QString testoLetto(const QString& caption);
 // action queued for a window that closes meanwhile is lost with it.
 void dopoLaRisposta(QWidget* destinatario, std::function<void()> azione);
 
-// `finestra` passes the focus it is given on to one of its controls (an MDI child window does, when Tab comes round to
-// it or its title bar is pressed). Qt tells tools of the window's focus after the control's, though the control keeps
-// it, and a reader then announces the window. From now on, once such a move is over, the control that holds the focus
-// is told again, so that tools are last told of it.
-void fuocoAlControllo(QWidget* finestra);
-
 // False for a control that is not shown or not enabled, and while a modal box that does not hold `controllo` waits
 // for the user: a click cannot reach the control then. The one rule for every action and value a tool gives.
 bool raggiungibile(const QWidget* controllo);
-
-// `ora` has become the frame's active child window in place of `prima` (either may be none). Tools are told that
-// `prima` is no longer active and `ora` is, under its title, and then again of the control that holds the focus in
-// `ora`: a reader announces the window the user has come to before the control, and is left on the control.
-void finestraAttivata(QMdiSubWindow* prima, QMdiSubWindow* ora);
 
 // The base of the program's views of the controls a user operates: whatever action a tool asks for, QAccessibleWidget's
 // own included (the focus it lets a tool give), first passes the rule above.

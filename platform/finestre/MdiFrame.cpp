@@ -3,6 +3,7 @@
 
 #include "platform/core/Twips.h"
 #include "platform/finestre/Accessibilita.h"
+#include "platform/finestre/FinestraFigliaAccessibile.h"
 #include "platform/finestre/TastiAccesso.h"
 
 #include <QApplication>
